@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The one optional argument of a named message.
+using MessageArg = std::variant<std::monostate, bool, int, float, std::string>;
+
+}  // namespace engine

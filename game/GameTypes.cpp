@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace Vendrel {
+
+void RegisterGameTypes(engine::TypeRegistry& /*types*/) {}
+
+}  // namespace Vendrel

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "KillableChild.h"
+#include "support/TempDir.h"
+#include "engine/platform/PrefStore.h"
+
+namespace engine {
+namespace {
+
+using testing_support::ReadFile;
+using testing_support::WriteFile;
+
+class PrefStoreTest : public ::testing::Test {
+protected:
+    PrefStoreTest() { log.EchoToStderr(false); }
+
+    std::unique_ptr<PrefStore> Open() {
+        auto store = PrefStore::Open(file, log);
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+    std::size_t LinesContaining(std::string_view text) const {
+        const auto lines = log.Lines();
+        return std::size_t(std::count_if(
+            lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    testing_support::TempDir dir;
+    std::filesystem::path file = dir / "prefs.db";
+    Logger log;
+};
+
+const float kFloats[] = {0.0f,
+                         -0.0f,
+                         1.5f,
+                         -3.25e-7f,
+                         std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::denorm_min(),
+                         std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::quiet_NaN()};
+const std::int32_t kInts[] = {0, -1, 42, std::numeric_limits<std::int32_t>::min(),
+                              std::numeric_limits<std::int32_t>::max()};
+const std::string kStrings[] = {"", "plain", "Grüße, 世界", std::string("nul\0inside", 10), std::string(100'000, 'x')};
+
+// Writes every sample under its own key.
+void WriteSamples(PrefStore& store) {
+    for (std::size_t i = 0; i < std::size(kInts); ++i) store.SetInt("int" + std::to_string(i), kInts[i]);
+    for (std::size_t i = 0; i < std::size(kFloats); ++i) store.SetFloat("float" + std::to_string(i), kFloats[i]);
+    for (std::size_t i = 0; i < std::size(kStrings); ++i) store.SetString("text" + std::to_string(i), kStrings[i]);
+    store.SetString("", "empty key");
+}
+
+void ExpectSamples(const PrefStore& store) {
+    for (std::size_t i = 0; i < std::size(kInts); ++i) EXPECT_EQ(store.GetInt("int" + std::to_string(i), 7), kInts[i]);
+    for (std::size_t i = 0; i < std::size(kFloats); ++i) {
+        const float read = store.GetFloat("float" + std::to_string(i), 7.0f);
+        if (std::isnan(kFloats[i])) {
+            EXPECT_TRUE(std::isnan(read));
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(kFloats[i])) << kFloats[i];
+        }
+    }
+    for (std::size_t i = 0; i < std::size(kStrings); ++i)
+        EXPECT_EQ(store.GetString("text" + std::to_string(i), "?"), kStrings[i]);
+    EXPECT_EQ(store.GetString("", "?"), "empty key");
+}
+
+TEST_F(PrefStoreTest, ValuesSurviveReopenExactly) {
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        WriteSamples(*store);
+        ExpectSamples(*store);
+    }
+    auto store = Open();
+    ExpectSamples(*store);
+    EXPECT_TRUE(store->HasKey("int0"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(PrefStoreTest, FallbackForAbsentKeyOrOtherType) {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("missing"), 0);
+    EXPECT_EQ(store->GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store->GetString("missing"), "");
+    EXPECT_EQ(store->GetInt("missing", -5), -5);
+    EXPECT_FALSE(store->HasKey("missing"));
+
+    store->SetInt("volume", 3);
+    EXPECT_EQ(store->GetFloat("volume", 2.5f), 2.5f);
+    EXPECT_EQ(store->GetString("volume", "loud"), "loud");
+
+    // A set replaces the type as well as the value.
+    store->SetString("volume", "3");
+    EXPECT_EQ(store->GetInt("volume", -1), -1);
+    EXPECT_EQ(store->GetString("volume"), "3");
+    store->SetFloat("volume", 0.75f);
+    EXPECT_EQ(store->GetString("volume", "none"), "none");
+    EXPECT_EQ(store->GetFloat("volume"), 0.75f);
+}
+
+TEST_F(PrefStoreTest, KeysAreCaseSensitive) {
+    auto store = Open();
+    store->SetInt("Volume", 1);
+    store->SetInt("volume", 2);
+    EXPECT_EQ(store->GetInt("Volume"), 1);
+    EXPECT_EQ(store->GetInt("volume"), 2);
+    EXPECT_FALSE(store->HasKey("VOLUME"));
+}
+
+TEST_F(PrefStoreTest, DeletionsPersist) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->DeleteKey("a");
+        store->DeleteKey("never there");
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_TRUE(store->HasKey("b"));
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("b"), 2);
+        store->DeleteAll();
+        EXPECT_FALSE(store->HasKey("b"));
+        store->SetInt("c", 3);
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("b"));
+    EXPECT_EQ(store->GetInt("c"), 3);
+}
+
+TEST_F(PrefStoreTest, WritesSurviveSigkillRightAfterTheCall) {
+    test::KillableChild child([&](const test::KillableChild::Ready& ready) {
+        auto store = PrefStore::Open(file, log);
+        if (!store) ::_exit(1);
+        WriteSamples(*store);
+        store->SetInt("replaced", 1);
+        store->SetString("replaced", "now text");
+        store->SetInt("deleted", 1);
+        store->DeleteKey("deleted");
+        ready();
+    });
+    ASSERT_TRUE(child.WaitReady());
+    ASSERT_TRUE(child.Kill());
+
+    auto store = Open();
+    ExpectSamples(*store);
+    EXPECT_EQ(store->GetString("replaced"), "now text");
+    EXPECT_FALSE(store->HasKey("deleted"));
+}
+
+TEST_F(PrefStoreTest, FlushPutsEverythingInTheDatabaseFile) {
+    auto store = Open();
+    WriteSamples(*store);
+    store->Flush();
+    EXPECT_EQ(std::filesystem::file_size(dir / "prefs.db-wal"), 0u);
+
+    // The main file alone, without its log, now holds every value.
+    std::filesystem::copy_file(file, dir / "copy.db");
+    auto copy = PrefStore::Open(dir / "copy.db", log);
+    ExpectSamples(*copy);
+}
+
+std::string DamagedDatabase(const std::filesystem::path& file, Logger& log) {
+    {
+        auto store = PrefStore::Open(file, log);
+        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(50, 'v'));
+    }
+    std::string bytes = ReadFile(file);
+    // Garbage over the table's root page; the header stays valid.
+    std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xab');
+    return bytes;
+}
+
+TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndStoreStartsEmpty) {
+    const std::string damaged[] = {"this is not a database, just some text that is long enough to look like a header",
+                                   DamagedDatabase(dir / "source.db", log)};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        SCOPED_TRACE(i);
+        log.Clear();
+        WriteFile(file, damaged[i]);
+        {
+            auto store = Open();
+            EXPECT_TRUE(store->IsPersistent());
+            EXPECT_FALSE(store->HasKey("key1"));
+            store->SetInt("fresh", 5);
+        }
+        const std::string aside = "prefs.db.corrupt-" + std::to_string(i + 1);
+        EXPECT_EQ(ReadFile(dir / aside), damaged[i]);
+        EXPECT_EQ(LinesContaining(aside), 1u);
+        EXPECT_EQ(Open()->GetInt("fresh"), 5);
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(PrefStoreTest, UnopenableFileFallsBackToMemory) {
+    WriteFile(dir / "plain-file", "x");
+    for (const std::filesystem::path& unopenable : {dir / "plain-file" / "prefs.db", std::filesystem::path()}) {
+        SCOPED_TRACE(unopenable);
+        log.Clear();
+        file = unopenable;
+        auto store = Open();
+        EXPECT_FALSE(store->IsPersistent());
+        store->SetInt("a", 1);
+        store->SetString("b", "two");
+        store->Flush();
+        EXPECT_EQ(store->GetInt("a"), 1);
+        EXPECT_EQ(store->GetString("b"), "two");
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(LinesContaining("cannot open preferences file " + unopenable.string()), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace engine
