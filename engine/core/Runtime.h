@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MessageTable.h"
 #include "engine/core/ObjectTable.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 #include "engine/math/Math.h"
@@ -103,6 +104,7 @@ public:
     [[nodiscard]] Haptics& GetHaptics() { return *haptics_; }
     [[nodiscard]] QualitySettings& Quality() { return quality_; }
     [[nodiscard]] MessageTable& Messages() { return messages_; }
+    [[nodiscard]] Screen& GetScreen() { return screen_; }
 
     // Called by GameObject/Component; not for game code.
     void OnActiveChanged(GameObject& object);
@@ -140,6 +142,7 @@ private:
     Random random_;
     QualitySettings quality_;
     MessageTable messages_;
+    Screen screen_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<Haptics> haptics_;
