@@ -141,7 +141,10 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
 
     // The temporary lives in the same folder so that rename() replaces the
     // target in one step.
-    std::string temp = (folder / ("." + target->filename().string() + ".tmp-XXXXXX")).string();
+    std::string leaf = ".";  // built step by step: GCC 12 warns falsely on "." + string
+    leaf += target->filename().string();
+    leaf += ".tmp-XXXXXX";
+    std::string temp = (folder / leaf).string();
     FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (!fd.IsOpen()) {
         log_.Warning("cannot write {}: {}", target->string(), ErrorText(errno));
