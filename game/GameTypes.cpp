@@ -1,7 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "game/data/GameData.h"
+#include "game/data/Generic.h"
+#include "game/menu/MissionDetail.h"
+
 namespace Vendrel {
 
-void RegisterGameTypes(engine::TypeRegistry& /*types*/) {}
+void RegisterGameTypes(engine::TypeRegistry& types) {
+    types.Register<GameData>("GameData");
+    types.Register<Generic>("Generic");
+    types.Register<MissionDetail>("MissionDetail");
+}
 
 }  // namespace Vendrel

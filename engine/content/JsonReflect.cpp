@@ -118,6 +118,13 @@ void JsonReader::Visit(const char* name, float& v) {
     v = float(d);
 }
 
+void JsonReader::Visit(const char* name, double& v) {
+    const Json* j = Find(name);
+    if (!j) return;
+    if (!j->is_number()) Fail(name, "expected a number, got " + Describe(*j));
+    v = j->get<double>();
+}
+
 void JsonReader::Visit(const char* name, std::string& v) {
     const Json* j = Find(name);
     if (!j) return;

@@ -31,6 +31,7 @@ public:
     void Visit(const char* name, bool& v) override;
     void Visit(const char* name, int& v) override;
     void Visit(const char* name, float& v) override;
+    void Visit(const char* name, double& v) override;
     void Visit(const char* name, std::string& v) override;
     void Visit(const char* name, Vec2& v) override;
     void Visit(const char* name, Vec3& v) override;
@@ -73,6 +74,7 @@ public:
     void Visit(const char* name, bool& v) override { Put(name, v); }
     void Visit(const char* name, int& v) override { Put(name, v); }
     void Visit(const char* name, float& v) override { Put(name, v); }
+    void Visit(const char* name, double& v) override { Put(name, v); }
     void Visit(const char* name, std::string& v) override { Put(name, v); }
     void Visit(const char* name, Vec2& v) override { Put(name, Json::array({v.x, v.y})); }
     void Visit(const char* name, Vec3& v) override { Put(name, Json::array({v.x, v.y, v.z})); }

@@ -40,6 +40,15 @@ struct EnumNames {
     static constexpr std::span<const EnumName<E>> names{};
 };
 
+// The member name of an enumeration value, or its number as text when the
+// value has no name.
+template <class E>
+std::string EnumToString(E value) {
+    for (const auto& n : EnumNames<E>::names)
+        if (n.value == value) return n.name;
+    return std::to_string(static_cast<long long>(value));
+}
+
 // What a reference field accepts: given any object the data names, the object of
 // the field's type it stands for (the object itself, or the first matching
 // component of a named scene object), or null.
@@ -69,6 +78,7 @@ public:
     virtual void Visit(const char* name, bool& v) = 0;
     virtual void Visit(const char* name, int& v) = 0;
     virtual void Visit(const char* name, float& v) = 0;
+    virtual void Visit(const char* name, double& v) = 0;
     virtual void Visit(const char* name, std::string& v) = 0;
     virtual void Visit(const char* name, Vec2& v) = 0;
     virtual void Visit(const char* name, Vec3& v) = 0;
@@ -123,7 +133,7 @@ std::span<const EnumNameView> EnumNameViews() {
 
 template <class T>
 void Reflector::Field(const char* name, T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> ||
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
                   std::is_same_v<T, std::string> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
                   std::is_same_v<T, Quat> || std::is_same_v<T, Color>) {
         Visit(name, value);

@@ -13,6 +13,7 @@ public:
     void Visit(const char*, bool&) override {}
     void Visit(const char*, int&) override {}
     void Visit(const char*, float&) override {}
+    void Visit(const char*, double&) override {}
     void Visit(const char*, std::string&) override {}
     void Visit(const char*, Vec2&) override {}
     void Visit(const char*, Vec3&) override {}

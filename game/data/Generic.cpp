@@ -1,0 +1,69 @@
+#include "game/data/Generic.h"
+
+#include <algorithm>
+
+#include "engine/core/Api.h"
+
+Generic* Generic::Instance() {
+    if (!instance_) instance_ = engine::FindObjectOfType<Generic>();
+    return instance_.Get();
+}
+
+void Generic::ResetStatics() {
+    instance_ = nullptr;
+    isCreated = false;
+}
+
+void Generic::Awake() {
+    if (isCreated) {
+        engine::Destroy(gameObject());
+    } else {
+        isCreated = true;
+        instance_ = this;
+        engine::DontDestroyOnLoad(gameObject());
+    }
+    if (gameData) gameData->SetUnlockedMission();
+}
+
+void Generic::Reflect(engine::Reflector& r) {
+    r.Field("gameData", gameData);
+    r.Field("bonusPurchaseType", bonusPurchaseType);
+}
+
+int Generic::Cash() {
+    if (tempCash == 0) tempCash = engine::Prefs().GetInt("GameCash", 100);
+    return tempCash;
+}
+
+void Generic::Cash(int amount) {
+    tempCash = Cash() + amount;
+    engine::Prefs().SetInt("GameCash", tempCash);
+}
+
+int Generic::Xp() const { return engine::Prefs().GetInt("GameXP", 5); }
+
+void Generic::Xp(int amount) {
+    tempXp = Xp() + amount;
+    engine::Prefs().SetInt("GameXP", tempXp);
+}
+
+float Generic::LifeLine() const { return engine::Prefs().GetFloat("LifeLine", 10.0f); }
+
+void Generic::LifeLine(float amount) { engine::Prefs().SetFloat("LifeLine", std::clamp(LifeLine() + amount, 0.0f, 10.0f)); }
+
+int Generic::GetUnlockMission() const {
+    if (!gameData) return 1;
+    return gameData->gameType == Vendrel::Enum::GameType::BattleRoyal ? gameData->BattleMission()
+                                                                       : gameData->UnlockedMission();
+}
+
+int Generic::GetBonusWeapon() {
+    if (!gameData) return 1;
+    const int unlocked = GetUnlockMission();
+    for (const auto& bonus : gameData->bonusWeapons)
+        if (bonus.mission == unlocked) {
+            bonusPurchaseType = bonus.inventoryType;
+            return bonus.weaponIndex;
+        }
+    return 1;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "game/data/GameData.h"
+
+// The long-lived game singleton: the wallet, experience credit, the life line,
+// and the game data every other part reaches through it. Cash, Xp and LifeLine
+// add on assignment; a debit is a negative amount and is never refused here.
+class Generic : public engine::Component {
+public:
+    static Generic* Instance();
+    static void ResetStatics();
+
+    void Awake() override;
+    void Reflect(engine::Reflector& r) override;
+
+    [[nodiscard]] int Cash();
+    void Cash(int amount);
+    [[nodiscard]] int Xp() const;
+    void Xp(int amount);
+    [[nodiscard]] float LifeLine() const;
+    void LifeLine(float amount);  // kept within 0 ... 10
+    [[nodiscard]] int GetUnlockMission() const;
+    // The weapon index of the bonus weapon for the unlocked mission, else 1.
+    [[nodiscard]] int GetBonusWeapon();
+
+    int tempCash = 0;  // 0 = not read yet
+    int tempXp = 0;
+    engine::Ref<Vendrel::GameData> gameData;
+    Vendrel::Enum::InventoryType bonusPurchaseType = Vendrel::Enum::InventoryType::None;
+
+private:
+    static inline engine::Ref<Generic> instance_;
+    static inline bool isCreated = false;
+};

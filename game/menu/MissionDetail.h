@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "game/data/Enums.h"
+
+// One entry of the mission list; carries the mission record.
+class MissionDetail : public engine::Component {
+public:
+    // One career mission.
+    struct Mission {
+        int No = 1;  // 1-based
+        std::string Title = "Mission";
+        std::string Detail;
+        int Cash = 500;  // credited on completion
+        int Xp = 100;    // credited on completion
+        int Enemy = 5;   // shown, not enforced
+        double Time = 300.0;  // seconds, shown as a time span
+        Vendrel::Enum::InventoryType Gun = Vendrel::Enum::InventoryType::Pistol;
+        bool IsUnLocked = false;  // derived when shown
+
+        void Reflect(engine::Reflector& r) {
+            r.Field("No", No);
+            r.Field("Title", Title);
+            r.Field("Detail", Detail);
+            r.Field("Cash", Cash);
+            r.Field("Xp", Xp);
+            r.Field("Enemy", Enemy);
+            r.Field("Time", Time);
+            r.Field("Gun", Gun);
+            r.Field("IsUnLocked", IsUnLocked);
+        }
+    };
+
+    void Reflect(engine::Reflector& r) override { r.Field("mission", mission); }
+
+    Mission mission;
+};
