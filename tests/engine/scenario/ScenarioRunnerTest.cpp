@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Api.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "support/FixtureTypes.h"
+#include "support/TestRuntime.h"
+
+namespace {
+
+using engine::ScenarioRunner;
+using testing_support::TestRuntime;
+
+struct Scenario : ::testing::Test {
+    TestRuntime t{testing_support::RegisterFixtureTypes};
+    ScenarioRunner runner{t.runtime, 1.0 / 60.0};
+    ScenarioRunner::Result Run(const std::string& script) { return runner.Run(script, "test.scenario"); }
+};
+
+TEST_F(Scenario, PassingScriptDrivesTheRuntime) {
+    const auto r = Run(R"(
+        load First   # a comment
+        expect active Root/Holder true
+        expect active Root/Child false
+        frames 3
+        seconds 0.5
+        pref set float LifeLine 7.5
+        expect pref float LifeLine 7.5
+    )");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_NEAR(t.runtime.GetTime().Seconds(), 3.0f / 60.0f + 0.5f, 1e-4f);
+}
+
+TEST_F(Scenario, FailedCheckNamesLineExpectationAndFinding) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pref set int GameCash 5\nexpect pref int GameCash 6", "test.scenario:2: expect pref int GameCash 6: expected \"GameCash\" = 6, found 5"},
+        {"load First\nexpect active Root/Child true", "expected \"Root/Child\" active, found it inactive"},
+        {"expect exists Nowhere/Thing", "expected an object at \"Nowhere/Thing\", found none"},
+        {"expect file saves.dat", "expected the data file \"saves.dat\", found none"},
+        {"expect log \"never written\"", "found none"},
+        {"jump high", "unknown command \"jump\""},
+        {"frames many", "usage: frames N"},
+        {"expect pref string Name \"unclosed", "unclosed quote"},
+        {"load Nowhere", "not in the build list"},
+        {"load First\nsend Root/Holder Fly", "nothing on \"Root/Holder\" handles \"Fly\""},
+    };
+    for (const Case& c : cases) {
+        const auto r = Run(c.script);
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+}
+
+TEST_F(Scenario, SecondsAtTimeScaleZeroDoNotHang) {
+    const auto r = Run("timescale 0\nseconds 2\nrealtime 1\ntimescale 1");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_FLOAT_EQ(t.runtime.GetTime().Seconds(), 0.0f);
+    EXPECT_GT(t.runtime.GetTime().UnscaledSeconds(), 2.9f);
+}
+
+TEST_F(Scenario, SendCallsNamedHandlersAndDataFilesAreChecked) {
+    t.runtime.CreateObject("Target")->AddComponent<testing_support::Listener>();
+    ASSERT_TRUE(t.runtime.Data().Write("notes.txt", "mission 3 done"));
+    const auto r = Run("send Target Ping\nexpect file notes.txt contains \"mission 3\"");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(engine::GameObject::Find("Target")->GetComponent<testing_support::Listener>()->pings, 1);
+}
+
+}  // namespace
