@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Runtime.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "game/GameTypes.h"
@@ -44,7 +45,10 @@ int main(int argc, char** argv) {
     engine::RuntimeOptions options;
     options.dataDir = dataDir;
     options.contentRoot = contentDir;
-    options.registerTypes = Vendrel::RegisterGameTypes;
+    options.registerTypes = [](engine::TypeRegistry& types) {
+        engine::RegisterEngineTypes(types);
+        Vendrel::RegisterGameTypes(types);
+    };
     engine::Runtime runtime(std::move(options));
     engine::SceneManager& scenes = runtime.Scenes();
 
