@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <array>
 #include <cassert>
+#include <span>
 
 #include "engine/content/Reflect.h"
 #include "engine/core/MessageTable.h"
@@ -38,10 +40,19 @@ void GameObject::SetActive(bool active) {
 
 int GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
     int handled = 0;
-    // Handlers may add or remove components; walk by id so that is safe.
-    std::vector<ObjectId> ids;
-    ids.reserve(components_.size());
-    for (const auto& c : components_) ids.push_back(c->Id());
+    // Handlers may add or remove components; walk by id so that is safe. Most
+    // objects have a handful of components: keep their ids on the stack.
+    constexpr std::size_t kInline = 16;
+    std::array<ObjectId, kInline> inlineIds;
+    std::vector<ObjectId> heapIds;
+    std::span<ObjectId> ids;
+    if (components_.size() <= kInline) {
+        ids = std::span(inlineIds).first(components_.size());
+    } else {
+        heapIds.resize(components_.size());
+        ids = heapIds;
+    }
+    for (std::size_t i = 0; i < components_.size(); ++i) ids[i] = components_[i]->Id();
     for (ObjectId id : ids) {
         Object* c = runtime_.Objects().Resolve(id);
         if (!c) continue;

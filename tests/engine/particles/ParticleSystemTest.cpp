@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../routines/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Api.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemManager.h"

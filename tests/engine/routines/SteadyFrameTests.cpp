@@ -1,7 +1,7 @@
 // Frames that only resume routines and repeat calls must not allocate.
 #include <gmock/gmock.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "SchedulerFixture.h"
 
 namespace engine::test {

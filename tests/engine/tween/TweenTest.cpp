@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../routines/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Api.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tween.h"

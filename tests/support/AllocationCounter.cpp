@@ -1,5 +1,5 @@
 // Replaces the global operator new/delete of the test binary to count allocations.
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
