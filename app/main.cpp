@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
 
     engine::RuntimeOptions options;
     options.dataDir = dataDir;
+    options.headless = headless;
     options.contentRoot = contentDir;
     options.registerTypes = [](engine::TypeRegistry& types) {
         engine::RegisterEngineTypes(types);

@@ -163,10 +163,16 @@ Content::Content(Runtime& runtime, std::filesystem::path root) : runtime_(runtim
 
 Content::~Content() = default;
 
+std::optional<std::filesystem::path> Content::PathOf(const std::string& relativePath) const {
+    if (!IsSafeRelative(relativePath)) return std::nullopt;
+    return root_ / relativePath;
+}
+
 LoadResult Content::ParseFile(const std::string& relativePath, Json& out) const {
     const std::string shown = (root_ / relativePath).string();
-    if (!IsSafeRelative(relativePath)) return LoadResult::Fail(fmt::format("{}: not a path inside the content folder", relativePath));
-    std::ifstream in(root_ / relativePath, std::ios::binary);
+    const auto path = PathOf(relativePath);
+    if (!path) return LoadResult::Fail(fmt::format("{}: not a path inside the content folder", relativePath));
+    std::ifstream in(*path, std::ios::binary);
     if (!in) return LoadResult::Fail(fmt::format("{}: cannot open the file", shown));
     std::stringstream text;
     text << in.rdbuf();

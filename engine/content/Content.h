@@ -38,6 +38,9 @@ public:
     ~Content();
 
     [[nodiscard]] const std::filesystem::path& Root() const { return root_; }
+    // The file a content path names; nothing when the path is absolute or
+    // climbs out of the content folder.
+    [[nodiscard]] std::optional<std::filesystem::path> PathOf(const std::string& relativePath) const;
 
     // Parses a data file; the path is relative to the content folder and may
     // not leave it.

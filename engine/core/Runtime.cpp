@@ -38,6 +38,7 @@ Runtime* Runtime::CurrentOrNull() { return gCurrent; }
 Runtime::Runtime(RuntimeOptions options)
     : previous_(gCurrent), scheduler_(time_), random_(options.seed) {
     gCurrent = this;
+    headless_ = options.headless;
     log_.MinLevel(options.logLevel);
     log_.EchoToStderr(options.logToStderr);
     clock_ = options.clock ? std::move(options.clock) : std::make_unique<SystemClock>();

@@ -39,6 +39,8 @@ struct RuntimeOptions {
     std::filesystem::path dataDir;      // empty: the desktop data folder
     std::uint64_t seed = 1;
     bool logToStderr = true;
+    // No window and no sound device: services that would open one stay silent.
+    bool headless = false;
     LogLevel logLevel = LogLevel::Info;
     std::unique_ptr<Clock> clock;            // null: the system clock
     std::unique_ptr<UrlOpener> urlOpener;    // null: the desktop opener
@@ -62,6 +64,7 @@ public:
     void Step(double seconds);
     void Quit() { quitRequested_ = true; }
     [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+    [[nodiscard]] bool Headless() const { return headless_; }
 
     // Objects.
     GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -164,6 +167,7 @@ private:
     int constructing_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool headless_ = false;
 
     std::unique_ptr<Content> content_;
     std::unique_ptr<SceneManager> scenes_;
