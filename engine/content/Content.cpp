@@ -34,17 +34,28 @@ public:
 
     GameObject* Build(const Json& node, Transform* parent, Scene* scene, const std::string& path) {
         JsonReader r(node, file_, path, nullptr);
+        GameObject* go = nullptr;
         std::string name = "GameObject";
+        if (const Json* t = r.Take("template")) {
+            // An instance of a template, placed and named by this record.
+            if (!t->is_string()) r.Fail("template", "expected the path of a template file");
+            std::string error;
+            Ref<GameObject> original = content_.Template(t->get<std::string>(), &error);
+            if (!original) r.Fail("template", error);
+            go = rt_.Instantiate(*original, parent);
+            name = go->Name();
+        }
         r.Field("name", name);
-        GameObject* go = rt_.CreateObject(name, parent);
+        if (!go) go = rt_.CreateObject(name, parent);
+        go->Name(name);
         created_.push_back(go->Id());
         if (!parent) rt_.MoveToScene(*go, scene);
         if (const Json* id = r.Take("id")) Register(*id, go->Id(), r, "id");
         std::string tag = go->Tag();
         int layer = go->Layer();
-        bool active = true;
-        Vec3 position{0.0f}, scale{1.0f};
-        Quat rotation = Identity();
+        bool active = go->ActiveSelf();
+        Vec3 position = go->transform()->LocalPosition(), scale = go->transform()->LocalScale();
+        Quat rotation = go->transform()->LocalRotation();
         r.Field("tag", tag);
         r.Field("layer", layer);
         r.Field("active", active);

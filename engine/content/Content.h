@@ -6,6 +6,9 @@
 //   assets/*.json         {"type": "GameData", "fields": {...}}  data assets
 // An object is {"id", "name", "tag", "layer", "active", "position", "rotation",
 // "scale", "components": [{"type", "id", "enabled", "fields": {...}}], "children"}.
+// {"template": "templates/x.json", ...} places a copy of a template instead;
+// its other keys override the copy's root (name, placement, active flag) and
+// may add components and children.
 // A reference field holds the "id" of an object or component of the same file,
 // {"template": "templates/x.json"}, {"asset": "assets/y.json"} or null.
 #include <filesystem>

@@ -104,3 +104,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"objects": [{"name": "X", "colour": 3}]})", "objects[0].colour: unknown field"}));
 
 }  // namespace
+
+namespace {
+
+TEST(SceneFile, TemplateInstancesAreCopiedIntoTheScene) {
+    testing_support::TempDir content;
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::filesystem::create_directories(content.Path() / "templates");
+    std::ofstream(content.Path() / "build.json") << R"({"scenes": ["Level"]})";
+    std::ofstream(content.Path() / "templates" / "Crate.json")
+        << R"({"object": {"id": 1, "name": "Crate", "scale": [2, 2, 2],
+              "components": [{"type": "Sampler", "fields": {"target": 1, "count": 3}}]}})";
+    std::ofstream(content.Path() / "scenes" / "Level.json") << R"({"objects": [
+        {"template": "templates/Crate.json", "name": "Crate A", "id": 5, "position": [1, 0, 0]},
+        {"template": "templates/Crate.json", "position": [4, 0, 0],
+         "components": [{"type": "Sampler", "fields": {"target": 5}}]}]})";
+    testing_support::TestRuntime t(testing_support::RegisterFixtureTypes, content.Path());
+    ASSERT_TRUE(t.runtime.Scenes().LoadScene("Level")) << t.runtime.Scenes().LastError();
+    auto* a = engine::GameObject::Find("Crate A");
+    auto* b = engine::GameObject::Find("Crate");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->transform()->Position(), engine::Vec3(1, 0, 0));
+    EXPECT_EQ(a->transform()->LocalScale(), engine::Vec3(2, 2, 2));  // kept from the template
+    EXPECT_EQ(a->GetComponent<Sampler>()->target.Get(), a);         // points into its own copy
+    const auto samplers = b->GetComponents<Sampler>();
+    ASSERT_EQ(samplers.size(), 2u);
+    EXPECT_EQ(samplers[1]->target.Get(), a);  // an added component sees the file's ids
+    EXPECT_EQ(a->GetScene(), &t.runtime.Scenes().ActiveScene());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Api.h"
+#include "game/missions/SoundController.h"
+#include "support/GameRuntime.h"
+
+namespace {
+
+using Vendrel::SoundController;
+using Type = SoundController::SoundType;
+
+struct Sound : ::testing::Test {
+    testing_support::GameRuntime t;
+    engine::Ref<engine::GameObject> tmpl;
+    Vendrel::GameData* data = nullptr;
+
+    void SetUp() override {
+        tmpl = t.runtime.GetContent().Template("templates/SoundController.json");
+        ASSERT_TRUE(tmpl);
+        data = t.runtime.GetContent().AssetAs<Vendrel::GameData>("assets/GameData.json");
+        ASSERT_NE(data, nullptr);
+    }
+    SoundController* Make() { return engine::Instantiate(*tmpl)->GetComponent<SoundController>(); }
+    float Listener() { return t.runtime.Get<engine::AudioSystem>().ListenerVolume(); }
+};
+
+TEST_F(Sound, StoredMusicVolumeSetsMusicEffectsAndMaster) {
+    data->MusicVolume(0.8f);
+    SoundController* s = Make();
+    EXPECT_FLOAT_EQ(s->musicVolume, 0.8f);
+    EXPECT_FLOAT_EQ(s->soundVolume, 0.8f);
+    EXPECT_FLOAT_EQ(s->musicSource->Volume(), 0.8f);
+    EXPECT_FLOAT_EQ(s->soundSource->Volume(), 0.8f);
+    EXPECT_FLOAT_EQ(Listener(), 0.8f);
+    EXPECT_FLOAT_EQ(data->SoundVolume(), 0.8f);
+}
+
+TEST_F(Sound, EffectsVolumeIsTheMasterVolume) {
+    SoundController* s = Make();
+    s->SetSoundVolume(0.3f);
+    EXPECT_FLOAT_EQ(Listener(), 0.3f);
+    EXPECT_FLOAT_EQ(s->musicSource->Volume(), data->MusicVolume());  // music keeps its own
+}
+
+TEST_F(Sound, RegisteredSourcesFollowTheEffectsVolumeAndDeadOnesAreDropped) {
+    SoundController* s = Make();
+    s->SetSoundVolume(0.5f);
+    auto* a = t.runtime.CreateObject("gun")->AddComponent<engine::AudioSource>();
+    auto* b = t.runtime.CreateObject("feet")->AddComponent<engine::AudioSource>();
+    s->AddAudioSource(a);
+    s->AddAudioSource(b);
+    EXPECT_FLOAT_EQ(a->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(a->Pitch(), 0.5f);
+    t.runtime.DestroyImmediate(b->gameObject());
+    s->SetSoundVolume(0.7f);
+    s->SetSoundListVolume();
+    EXPECT_FLOAT_EQ(a->Pitch(), 0.7f);
+    EXPECT_EQ(s->soundsList.size(), 1u);
+}
+
+TEST_F(Sound, ClipsPlayByTypeAndMissingTypesPlayNothing) {
+    SoundController* s = Make();
+    EXPECT_NE(s->GetClip(Type::Click), nullptr);
+    s->audios.erase(s->audios.begin() + 3);  // the click entry
+    EXPECT_EQ(s->GetClip(Type::Click), nullptr);
+    s->PlaySound(Type::Click);
+    EXPECT_FALSE(s->soundSource->IsPlaying());
+    s->PlayMusic(Type::GamePlay);
+    EXPECT_TRUE(s->musicSource->IsPlaying());
+    t.Frames(600);  // the music loops
+    EXPECT_TRUE(s->musicSource->IsPlaying());
+    s->PlaySound(Type::PopUp);
+    EXPECT_TRUE(s->soundSource->IsPlaying());
+}
+
+TEST_F(Sound, SecondControllerLeavesButStillSetsTheListener) {
+    SoundController* first = Make();
+    data->MusicVolume(0.25f);
+    engine::Ref<SoundController> second(Make());
+    EXPECT_FLOAT_EQ(Listener(), 0.25f);
+    t.Frames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(SoundController::Instance(), first);
+}
+
+TEST_F(Sound, SensitivityIsWrittenButStartsAtHalfEachRun) {
+    EXPECT_FLOAT_EQ(SoundController::getSensitivity(), 0.5f);
+    Make()->SetSensitivity(0.9f);
+    EXPECT_FLOAT_EQ(t.runtime.Prefs().GetFloat("Sensitivity"), 0.9f);
+    EXPECT_FLOAT_EQ(SoundController::getSensitivity(), 0.9f);
+}
+
+}  // namespace
