@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
     RegisterParticleTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace engine
