@@ -35,7 +35,9 @@ Result Usage(const std::string& usage) { return Fail("usage: " + usage); }
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Runtime& runtime, double frameSeconds)
-    : runtime_(runtime), frameSeconds_(frameSeconds) {}
+    : runtime_(runtime), frameSeconds_(frameSeconds) {
+    AddUiCommands();
+}
 
 void ScenarioRunner::AddCommand(std::string name, Command command) {
     extra_.push_back({std::move(name), std::move(command)});

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Math.h"
+
 namespace engine {
 
 class Runtime;
@@ -37,6 +39,7 @@ private:
     Result Expect(const std::vector<std::string>& words);
     Result Pref(const std::vector<std::string>& words);
     void RunSeconds(double seconds, bool scaled);
+    void AddUiCommands();  // UiCommands.cpp
 
     struct Named {
         std::string name;
@@ -45,6 +48,7 @@ private:
     Runtime& runtime_;
     double frameSeconds_;
     std::vector<Named> extra_;
+    Vec2 pressedAt_{0.0f};
 };
 
 }  // namespace engine

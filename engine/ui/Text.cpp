@@ -9,6 +9,7 @@ void Text::Reflect(Reflector& r) {
     r.Field("bold", bold_);
     r.Field("alignment", alignment_);
     r.Field("wrap", wrap_);
+    r.Method("SetText", &Text::SetText);
 }
 
 void Text::Emit(UiBatch& batch, const UiElementFrame& frame) const {

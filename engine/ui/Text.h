@@ -17,6 +17,8 @@ public:
     // The shown string, UTF-8; '\n' breaks lines.
     [[nodiscard]] const std::string& Value() const { return text_; }
     void Value(std::string text) { text_ = std::move(text); }
+    // The same as a named handler, so data files can bind a control to it.
+    void SetText(std::string text) { Value(std::move(text)); }
     [[nodiscard]] float FontSize() const { return fontSize_; }
     void FontSize(float size) { fontSize_ = size; }
     [[nodiscard]] bool Bold() const { return bold_; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Api.h"
+#include "engine/input/InputSystem.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "support/FixtureTypes.h"
 #include "support/TestRuntime.h"
@@ -67,6 +68,62 @@ TEST_F(Scenario, SendCallsNamedHandlersAndDataFilesAreChecked) {
     const auto r = Run("send Target Ping\nexpect file notes.txt contains \"mission 3\"");
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(engine::GameObject::Find("Target")->GetComponent<testing_support::Listener>()->pings, 1);
+}
+
+}  // namespace
+
+#include "engine/ui/UiTypes.h"
+
+namespace {
+
+void RegisterWithUi(engine::TypeRegistry& types) {
+    testing_support::RegisterFixtureTypes(types);
+    engine::RegisterUiTypes(types);
+}
+
+TEST(ScenarioUi, TapAButtonAndCheckTheTextItChanges) {
+    TestRuntime t(RegisterWithUi);
+    ScenarioRunner runner(t.runtime, 1.0 / 60.0);
+    const auto r = runner.Run(R"(
+        load Menu
+        expect text Canvas/Status Ready
+        tap Canvas/Play
+        expect text Canvas/Status Playing
+    )", "ui.scenario");
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+TEST(ScenarioUi, UiCommandsReportWhatIsWrong) {
+    TestRuntime t(RegisterWithUi);
+    ScenarioRunner runner(t.runtime, 1.0 / 60.0);
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"load Menu\nexpect text Canvas/Status Go", "expected \"Canvas/Status\" to show \"Go\", found \"Ready\""},
+        {"load Menu\ndeactivate Canvas/Play\ntap Canvas/Play", "found it inactive"},
+        {"load Menu\ntap Canvas/Nope", "no object at \"Canvas/Nope\""},
+        {"key Q sideways", "usage: key NAME down|up|tap"},
+        {"key Hyper tap", "unknown key \"Hyper\""},
+        {"joystick 2 0", "usage: joystick X Y"},
+    };
+    for (const Case& c : cases) {
+        const auto r = runner.Run(c.script, "ui.scenario");
+        EXPECT_FALSE(r.ok) << c.script;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+}
+
+TEST(ScenarioUi, KeysAndJoystickFeedTheNamedAxes) {
+    TestRuntime t(RegisterWithUi);
+    ScenarioRunner runner(t.runtime, 1.0 / 60.0);
+    auto& input = t.runtime.Get<engine::InputSystem>();
+    ASSERT_TRUE(runner.Run("joystick 0.5 -1\nframes 1", "s").ok);
+    EXPECT_FLOAT_EQ(input.GetAxis("Horizontal"), 0.5f);
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), -1.0f);
+    ASSERT_TRUE(runner.Run("joystick 0 0\nkey W down\nseconds 1", "s").ok);
+    EXPECT_FLOAT_EQ(input.GetAxis("Vertical"), 1.0f);
 }
 
 }  // namespace
