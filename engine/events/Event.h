@@ -48,7 +48,13 @@ public:
 
     void Raise(Args... args) {
         if (handlers_.empty()) return;
-        const std::vector<Handler> snapshot = handlers_;
+        // The outermost raise reuses one snapshot buffer, so raising every frame
+        // allocates nothing; a raise from inside a handler takes its own copy.
+        std::vector<Handler> nested;
+        std::vector<Handler>& snapshot = raising_ ? nested : scratch_;
+        snapshot.assign(handlers_.begin(), handlers_.end());
+        const bool outer = !raising_;
+        raising_ = true;
         for (const Handler& h : snapshot) {
             if (!h.object.IsNull() && !Alive(h)) {
                 Drop(h);
@@ -56,6 +62,7 @@ public:
             }
             h.call(h.target, h.key, args...);
         }
+        if (outer) raising_ = false;
     }
 
     [[nodiscard]] bool Empty() const { return handlers_.empty(); }
@@ -90,6 +97,8 @@ private:
     }
 
     std::vector<Handler> handlers_;
+    std::vector<Handler> scratch_;
+    bool raising_ = false;
 };
 
 }  // namespace engine

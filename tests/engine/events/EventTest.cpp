@@ -72,3 +72,33 @@ TEST_F(Events, DestroyedComponentTargetIsSkippedAndDropped) {
 }
 
 }  // namespace
+
+#include "support/AllocationCounter.h"
+
+namespace {
+
+struct Nester {
+    engine::Event<>* event = nullptr;
+    int depth = 0;
+    int calls = 0;
+    void OnRaise() {
+        ++calls;
+        if (depth++ < 2) event->Raise();  // raising from inside a handler
+    }
+};
+
+TEST(EventReuse, RepeatedRaisesAllocateNothingAndNestedRaisesWork) {
+    engine::Event<> event;
+    Nester n{&event};
+    event.Add(&n, &Nester::OnRaise);
+    event.Raise();
+    EXPECT_EQ(n.calls, 3);
+    n.depth = 3;  // no more nesting
+    event.Raise();
+    const std::size_t before = engine::test::AllocationCount();
+    for (int i = 0; i < 100; ++i) event.Raise();
+    EXPECT_EQ(engine::test::AllocationCount(), before);
+    EXPECT_EQ(n.calls, 104);
+}
+
+}  // namespace
