@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -70,5 +71,21 @@ TweenHandle Tween::ValueVec3(std::function<Vec3()> get, std::function<void(const
 void Tween::Cancel(const Object& object) { System().Cancel(object); }
 
 bool Tween::IsTweening(const Object& object) { return System().IsTweening(object); }
+
+}  // namespace engine
+
+namespace engine {
+
+// The owner is checked before every call, so capturing the rectangle is safe.
+TweenHandle Tween::MoveAnchored(RectTransform& rect, const Vec2& to, float duration) {
+    return ValueVec2([&rect] { return rect.AnchoredPosition(); }, [&rect](const Vec2& v) { rect.AnchoredPosition(v); },
+                     to, duration)
+        .SetOwner(rect);
+}
+
+TweenHandle Tween::SizeDelta(RectTransform& rect, const Vec2& to, float duration) {
+    return ValueVec2([&rect] { return rect.SizeDelta(); }, [&rect](const Vec2& v) { rect.SizeDelta(v); }, to, duration)
+        .SetOwner(rect);
+}
 
 }  // namespace engine

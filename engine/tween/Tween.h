@@ -21,6 +21,7 @@ namespace engine {
 
 class Object;
 class Transform;
+class RectTransform;
 
 class Tween {
 public:
@@ -44,6 +45,10 @@ public:
                                  float duration);
     static TweenHandle ValueVec3(std::function<Vec3()> get, std::function<void(const Vec3&)> set, const Vec3& to,
                                  float duration);
+
+    // UI rectangles: the anchored position and the size delta.
+    static TweenHandle MoveAnchored(RectTransform& rect, const Vec2& to, float duration);
+    static TweenHandle SizeDelta(RectTransform& rect, const Vec2& to, float duration);
 
     // Every tween of the scene object (a component stands for its object), or
     // of an asset; none of them completes.

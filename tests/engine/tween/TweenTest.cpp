@@ -305,3 +305,24 @@ TEST_F(TweenTest, RunningTweensAllocateNothingPerFrame) {
 }
 
 }  // namespace
+
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+TEST(RectTween, AnchoredPositionAndSizeReachTheirTargetsAndADeadRectIsLeftAlone) {
+    testing_support::TestRuntime t;
+    auto* go = t.runtime.CreateObject("Panel");
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->SizeDelta({100, 50});
+    engine::Tween::MoveAnchored(*rect, {300, -40}, 0.5f);
+    engine::Tween::SizeDelta(*rect, {200, 80}, 0.5f);
+    t.Frames(30);
+    EXPECT_EQ(rect->AnchoredPosition(), engine::Vec2(300, -40));
+    EXPECT_EQ(rect->SizeDelta(), engine::Vec2(200, 80));
+    engine::Tween::MoveAnchored(*rect, {0, 0}, 1.0f);
+    t.runtime.DestroyImmediate(go);
+    t.Frames(10);  // must not touch the freed rectangle
+}
+
+}  // namespace
