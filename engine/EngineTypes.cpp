@@ -2,7 +2,9 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -10,7 +12,9 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterNavigationTypes(types);
     RegisterParticleTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterUiTypes(types);
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// Private to engine/physics: collider shapes placed in the world, and the
+// geometry the colliders answer with.
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Collider.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace engine::physics_detail {
+
+// World position, rotation and scale of a transform, composed without
+// matrices (exact unless a rotated parent is scaled unevenly).
+struct Pose {
+    Vec3 position{0.0f};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1.0f};
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+[[nodiscard]] Pose WorldPose(const Transform& transform);
+
+// A primitive in world units. Capsules: the segment between the cap centres
+// runs along local `axis`, halfSegment either side of the origin.
+struct PlacedShape {
+    ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    Vec3 origin{0.0f};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 halfExtents{0.0f};  // box
+    float radius = 0.0f;     // sphere, capsule
+    float halfSegment = 0.0f;
+    int axis = 1;
+};
+
+// The smallest extent a scaled shape keeps, so that nothing degenerates.
+inline constexpr float kMinExtent = 1e-4f;
+
+[[nodiscard]] PlacedShape Place(const ColliderShape& shape, const Pose& pose);
+[[nodiscard]] Vec3 ClosestPoint(const PlacedShape& shape, const Vec3& p);
+[[nodiscard]] Bounds BoundsOf(const PlacedShape& shape);
+void AppendTriangles(const PlacedShape& shape, std::vector<Vec3>& vertices, std::vector<int>& indices);
+[[nodiscard]] float Volume(const PlacedShape& shape);
+
+[[nodiscard]] Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c);
+
+}  // namespace engine::physics_detail
