@@ -5,6 +5,7 @@
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterNavigationTypes(types);
     RegisterParticleTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
     RegisterUiTypes(types);
 }
 

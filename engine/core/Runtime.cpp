@@ -87,6 +87,15 @@ void Runtime::AddSubsystem(std::size_t slot, std::unique_ptr<Subsystem> system) 
     if (systems_.size() <= slot) systems_.resize(slot + 1);
     Subsystem* raw = system.get();
     systems_[slot] = std::move(system);
+    // A service made inside a hook joins the hook order after that hook pass.
+    if (runningHooks_) {
+        joiningSystems_.push_back(raw);
+        return;
+    }
+    InsertInOrder(raw);
+}
+
+void Runtime::InsertInOrder(Subsystem* raw) {
     const auto at = std::upper_bound(systemOrder_.begin(), systemOrder_.end(), raw,
                                      [](const Subsystem* a, const Subsystem* b) { return a->Order() < b->Order(); });
     systemOrder_.insert(at, raw);
@@ -422,18 +431,26 @@ void Runtime::RunUpdates(bool late) {
     Compact();
 }
 
+void Runtime::RunHooks(void (Subsystem::*hook)(const Time&)) {
+    runningHooks_ = true;
+    for (Subsystem* system : systemOrder_) (system->*hook)(time_);
+    runningHooks_ = false;
+    for (Subsystem* joined : joiningSystems_) InsertInOrder(joined);
+    joiningSystems_.clear();
+}
+
 void Runtime::Step(double seconds) {
     inFrame_ = true;
     time_.BeginFrame(seconds);
     scenes_->BeginFrame();
     RunPendingStarts();
-    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->BeforeUpdate(time_);
+    RunHooks(&Subsystem::BeforeUpdate);
     RunUpdates(false);
     scheduler_.RunDueInvokes();
     scheduler_.ResumeFrame();
-    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->AfterUpdate(time_);
+    RunHooks(&Subsystem::AfterUpdate);
     RunUpdates(true);
-    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->AfterLateUpdate(time_);
+    RunHooks(&Subsystem::AfterLateUpdate);
     scheduler_.ResumeEndOfFrame();
     ProcessDestroyQueue();
     inFrame_ = false;

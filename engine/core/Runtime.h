@@ -39,7 +39,8 @@ struct RuntimeOptions {
     std::filesystem::path dataDir;      // empty: the desktop data folder
     std::uint64_t seed = 1;
     bool logToStderr = true;
-    // No window and no sound device: services that would open one stay silent.
+    // No window of its own and no sound device: services that would open a
+    // device stay silent (headless runs, scripts, screenshots).
     bool headless = false;
     LogLevel logLevel = LogLevel::Info;
     std::unique_ptr<Clock> clock;            // null: the system clock
@@ -175,7 +176,11 @@ private:
     // last so they go first, while objects that use them are already gone.
     std::vector<std::unique_ptr<Subsystem>> systems_;
     std::vector<Subsystem*> systemOrder_;
+    std::vector<Subsystem*> joiningSystems_;  // made during a hook pass
+    bool runningHooks_ = false;
     void AddSubsystem(std::size_t slot, std::unique_ptr<Subsystem> system);
+    void InsertInOrder(Subsystem* system);
+    void RunHooks(void (Subsystem::*hook)(const Time&));
 };
 
 template <class T>

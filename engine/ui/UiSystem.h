@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/ObjectId.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Subsystem.h"
 #include "engine/math/Math.h"
 #include "engine/ui/UiBatch.h"

@@ -45,3 +45,36 @@ TEST(Subsystem, MadeOnceAndHookedAroundTheUpdatesInItsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+int gLateHookRuns = 0;
+
+class Late : public engine::Subsystem {
+public:
+    explicit Late(engine::Runtime&) {}
+    int Order() const override { return 5; }
+    void BeforeUpdate(const engine::Time&) override { ++gLateHookRuns; }
+};
+
+class Maker : public engine::Subsystem {
+public:
+    explicit Maker(engine::Runtime& rt) : rt_(rt) {}
+    int Order() const override { return 1; }
+    void BeforeUpdate(const engine::Time&) override { rt_.Get<Late>(); }  // made inside a hook pass
+
+private:
+    engine::Runtime& rt_;
+};
+
+TEST(Subsystem, MadeInsideAHookJoinsAfterThatPass) {
+    gLateHookRuns = 0;
+    testing_support::TestRuntime t;
+    t.runtime.Get<Maker>();
+    t.Frames(1);
+    EXPECT_EQ(gLateHookRuns, 0);
+    t.Frames(2);
+    EXPECT_EQ(gLateHookRuns, 2);
+}
+
+}  // namespace

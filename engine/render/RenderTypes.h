@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/content/TypeRegistry.h"
+
+namespace engine {
+
+// Camera, MeshRenderer, Light, RenderSettings, CharacterRig, and the data
+// assets Material and MeshData.
+void RegisterRenderTypes(TypeRegistry& types);
+
+}  // namespace engine

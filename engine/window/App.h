@@ -1,0 +1,26 @@
+#pragma once
+// The vendrel program behind its command line: a headless run at a fixed
+// step, a scenario script, a windowed game at the display's rate, or a
+// screenshot rendered offscreen.
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+struct AppOptions {
+    RuntimeOptions runtime;
+    std::string scene;  // empty: the first scene of the build list
+    long frames = -1;   // stop after this many frames; -1 runs until the game quits
+    bool headless = false;
+    std::filesystem::path script;      // headless: play this scenario script, then exit
+    std::filesystem::path screenshot;  // render offscreen, write the last frame as a PNG, exit
+    int width = 1280;                  // the screenshot's size and the window's first size
+    int height = 720;
+};
+
+// Runs the program; returns its exit status.
+[[nodiscard]] int RunApp(AppOptions options);
+
+}  // namespace engine
