@@ -1,9 +1,29 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdsManager.h"
+#include "game/ai/BasicAI.h"
+#include "game/ai/BossManager.h"
+#include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
+#include "game/menu/Loading.h"
 #include "game/menu/MissionDetail.h"
+#include "game/meta/AchievementsManager.h"
+#include "game/missions/GameController.h"
+#include "game/missions/GameFailed.h"
+#include "game/missions/MissionCompleted.h"
+#include "game/missions/MissionHandler.h"
+#include "game/missions/MissionTutorial.h"
+#include "game/missions/Paused.h"
+#include "game/missions/ScreenFader.h"
+#include "game/missions/ShadowEnemy.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/UIController.h"
+#include "game/missions/UnlockMessage.h"
+#include "game/player/camerarotate.h"
+#include "game/player/playercontroller.h"
+#include "game/player/playerrotate.h"
+#include "game/player/weaponselector.h"
 
 namespace Vendrel {
 
@@ -12,6 +32,28 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<Generic>("Generic");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<SoundController>("SoundController");
+    // The mission run.
+    types.Register<GameController>("GameController");
+    types.Register<Missions::MissionHandler>("MissionHandler");
+    types.Register<ShadowEnemy>("ShadowEnemy");
+    types.Register<UIController>("UIController");
+    types.Register<Paused>("Paused");
+    types.Register<MissionCompleted>("MissionCompleted");
+    types.Register<GameFailed>("GameFailed");
+    types.Register<UnlockMessage>("UnlockMessage");
+    types.Register<ScreenFader>("ScreenFader");
+    types.Register<MissionTutorial>("MissionTutorial");
+    // The player, the enemies and the services the run calls (their behaviour comes later).
+    types.Register<playercontroller>("playercontroller");
+    types.Register<weaponselector>("weaponselector");
+    types.Register<playerrotate>("playerrotate");
+    types.Register<camerarotate>("camerarotate");
+    types.Register<AI::ZombiesManger>("ZombiesManger");
+    types.Register<AI::BossManager>("BossManager");
+    types.Register<AI::BasicAI>("BasicAI");
+    types.Register<AdsManager>("AdsManager");
+    types.Register<Loading>("Loading");
+    types.Register<Achievements::AchievementsManager>("AchievementsManager");
 }
 
 }  // namespace Vendrel
