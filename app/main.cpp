@@ -10,12 +10,15 @@ int main(int argc, char** argv) {
     CLI::App cli{"Vendrel: a first-person zombie shooter"};
     engine::AppOptions app;
     std::string dataDir, contentDir, size;
+    int mission = 0;
     cli.add_flag("--headless", app.headless, "run without a window or sound, at a fixed step of 1/60 s");
     cli.add_option("--frames", app.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "folder for preferences and saves (default: the desktop data folder)");
     cli.add_option("--content", contentDir, "content folder (default: the installed content)")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--scene", app.scene, "start in this scene instead of the first of the build list");
+    cli.add_option("--mission", mission, "start the gameplay scene with this mission selected")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--script", app.script, "play a scenario script (see docs/scenarios.md) and exit")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", app.screenshot,
@@ -40,5 +43,9 @@ int main(int argc, char** argv) {
         engine::RegisterEngineTypes(types);
         Vendrel::RegisterGameTypes(types);
     };
+    if (mission > 0) {
+        app.scene = "GamePlay";
+        app.beforeStart = [mission](engine::Runtime& runtime) { Vendrel::SelectMission(runtime, mission); };
+    }
     return engine::RunApp(std::move(app));
 }

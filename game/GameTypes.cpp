@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "engine/core/Runtime.h"
+
 #include "game/ads/AdsManager.h"
 #include "game/ai/BasicAI.h"
 #include "game/ai/BossManager.h"
@@ -54,6 +56,19 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<AdsManager>("AdsManager");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");
+}
+
+}  // namespace Vendrel
+
+namespace Vendrel {
+
+void SelectMission(engine::Runtime& runtime, int number) {
+    if (auto* data = runtime.GetContent().AssetAs<GameData>("assets/GameData.json")) {
+        MissionDetail::Mission mission = data->SelectedMission();
+        mission.No = number;
+        mission.Title = "Mission " + std::to_string(number);
+        data->SelectedMission(mission);
+    }
 }
 
 }  // namespace Vendrel

@@ -164,10 +164,21 @@ ScenarioRunner::Result ScenarioRunner::Execute(const std::vector<std::string>& w
         return Ok();
     }
     if (cmd == "send") {
-        if (w.size() != 3) return Usage("send PATH MESSAGE");
+        // send PATH MESSAGE [bool|int|float|string VALUE]
+        if (w.size() != 3 && w.size() != 5) return Usage("send PATH MESSAGE [bool|int|float|string VALUE]");
+        MessageArg arg;
+        if (w.size() == 5) {
+            int i = 0;
+            double d = 0;
+            if (w[3] == "bool" && (w[4] == "true" || w[4] == "false")) arg = w[4] == "true";
+            else if (w[3] == "int" && ParseInt(w[4], i)) arg = i;
+            else if (w[3] == "float" && ParseDouble(w[4], d)) arg = float(d);
+            else if (w[3] == "string") arg = w[4];
+            else return Usage("send PATH MESSAGE [bool|int|float|string VALUE]");
+        }
         GameObject* o = FindByPath(w[1]);
         if (!o) return Fail(fmt::format("no object at \"{}\"", w[1]));
-        if (o->SendMessage(w[2]) == 0) return Fail(fmt::format("nothing on \"{}\" handles \"{}\"", w[1], w[2]));
+        if (o->SendMessage(w[2], arg) == 0) return Fail(fmt::format("nothing on \"{}\" handles \"{}\"", w[1], w[2]));
         return Ok();
     }
     if (cmd == "pref") return Pref(w);

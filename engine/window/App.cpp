@@ -31,7 +31,8 @@ constexpr bool kGles = false;
 std::atomic<bool> gInterrupted{false};
 void OnSignal(int) { gInterrupted = true; }
 
-bool StartScene(Runtime& runtime, std::string scene) {
+bool StartScene(Runtime& runtime, std::string scene, const std::function<void(Runtime&)>& beforeStart) {
+    if (beforeStart) beforeStart(runtime);
     SceneManager& scenes = runtime.Scenes();
     if (scene.empty()) {
         if (scenes.SceneCountInBuildSettings() == 0) {
@@ -56,7 +57,7 @@ bool MoreFrames(const AppOptions& o, const Runtime& runtime, long frame) {
 int RunHeadless(AppOptions& o) {
     o.runtime.headless = true;
     Runtime runtime(std::move(o.runtime));
-    if (!StartScene(runtime, o.scene)) return 1;
+    if (!StartScene(runtime, o.scene, o.beforeStart)) return 1;
     if (!o.script.empty()) {
         ScenarioRunner runner(runtime, kFixedStep);
         const auto result = runner.RunFile(o.script.string());
@@ -84,7 +85,16 @@ int RunScreenshot(AppOptions& o) {
         std::fprintf(stderr, "vendrel: cannot render offscreen: %s\n", error.c_str());
         return 1;
     }
-    if (!StartScene(runtime, o.scene)) return 1;
+    if (!StartScene(runtime, o.scene, o.beforeStart)) return 1;
+    // A script first brings the game to the page to look at.
+    if (!o.script.empty()) {
+        ScenarioRunner runner(runtime, kFixedStep);
+        const auto result = runner.RunFile(o.script.string());
+        if (!result.ok) {
+            std::fprintf(stderr, "vendrel: scenario failed: %s\n", result.message.c_str());
+            return 1;
+        }
+    }
     const long frames = o.frames < 0 ? 1 : std::max(o.frames, 1L);
     long frame = 0;
     for (; frame < frames && !runtime.QuitRequested() && !gInterrupted; ++frame) runtime.Step(kFixedStep);
@@ -123,7 +133,7 @@ int RunWindowed(AppOptions& o) {
     int exitCode = 0;
     {
         window::EventPump events(runtime, *window);
-        if (!StartScene(runtime, o.scene)) {
+        if (!StartScene(runtime, o.scene, o.beforeStart)) {
             exitCode = 1;
         } else {
             // Vsync paces the loop; without it (Xvfb, some drivers) it waits out the display's frame itself.

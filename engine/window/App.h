@@ -3,6 +3,7 @@
 // step, a scenario script, a windowed game at the display's rate, or a
 // screenshot rendered offscreen.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Runtime.h"
@@ -14,10 +15,13 @@ struct AppOptions {
     std::string scene;  // empty: the first scene of the build list
     long frames = -1;   // stop after this many frames; -1 runs until the game quits
     bool headless = false;
-    std::filesystem::path script;      // headless: play this scenario script, then exit
+    std::filesystem::path script;      // play this scenario script, then exit (or take the screenshot)
     std::filesystem::path screenshot;  // render offscreen, write the last frame as a PNG, exit
     int width = 1280;                  // the screenshot's size and the window's first size
     int height = 720;
+    // Runs once the runtime exists, before the first scene loads (the game
+    // uses it to pick a mission from the command line).
+    std::function<void(Runtime&)> beforeStart;
 };
 
 // Runs the program; returns its exit status.

@@ -22,6 +22,7 @@ void MissionHandler::Reflect(engine::Reflector& r) {
     r.Field("IsPlacedEnemy", IsPlacedEnemy);
     r.Field("waves", waves);
     r.Method("ShowNext", &MissionHandler::ShowNext);
+    r.Method("EnemyKilled", &MissionHandler::EnemyKilled);
     r.Method("FreezEnemies", &MissionHandler::FreezEnemies);
 }
 

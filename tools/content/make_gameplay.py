@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/GamePlay.json (the mission scene: arena, player rig,
+three missions of waves, the end-of-run rig, the heads-up display with its
+pause, revive and result screens, and the fader) and the enemy templates.
+Run from the repository root; the outputs are committed."""
+import json
+
+M = "assets/materials/"
+_next_id = [1000]
+
+
+def new_id():
+    _next_id[0] += 1
+    return _next_id[0]
+
+
+def write(path, doc):
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1)
+        f.write("\n")
+
+
+# --- enemy templates -----------------------------------------------------------
+
+def enemy_template(name, rig, brain, collider):
+    return {"object": {"name": name, "tag": "Enemy", "layer": 9, "components": [
+        {"type": "Animator", "fields": {"controller": {"asset": "animators/Zombie.json"}}},
+        {"type": "CharacterRig", "fields": {"kind": rig}},
+        {"type": "CapsuleCollider", "fields": collider},
+        {"type": brain},
+    ]}}
+
+
+write("content/templates/Zombie.json", enemy_template("Zombie", "Zombie", "ZombiesManger",
+                                                      {"center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}))
+write("content/templates/Crawler.json", enemy_template("Crawler", "Crawler", "ZombiesManger",
+                                                       {"center": [0, 0.3, 0], "radius": 0.3, "height": 0.6}))
+write("content/templates/Dog.json", enemy_template("Dog", "Dog", "BasicAI",
+                                                   {"center": [0, 0.45, 0], "radius": 0.3, "height": 0.9, "direction": 2}))
+write("content/templates/Boss.json", enemy_template("Boss", "BossAxe", "BossManager",
+                                                    {"center": [0, 1.2, 0], "radius": 0.6, "height": 2.4}))
+
+# --- UI helpers ---------------------------------------------------------------
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), anchor_max=None, pivot=None):
+    f = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "anchoredPosition": list(pos),
+         "sizeDelta": list(size)}
+    if pivot:
+        f["pivot"] = list(pivot)
+    return {"type": "RectTransform", "fields": f}
+
+
+def stretch():
+    return rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))
+
+
+def text(value, size=28, color=(1, 1, 1, 1), align="MiddleCenter", bold=True):
+    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": list(color), "alignment": align,
+                                        "bold": bold, "raycastTarget": False}}
+
+
+def image(color, raycast=True, extra=None):
+    f = {"color": list(color), "raycastTarget": raycast}
+    f.update(extra or {})
+    return {"type": "Image", "fields": f}
+
+
+def call(target, method, arg=None, value=None):
+    c = {"target": target, "method": method}
+    if arg:
+        c["arg"] = arg
+        c[arg.lower()] = value
+    return c
+
+
+def label(value, size=26, color=(1, 1, 1, 1), oid=None, name="Label"):
+    o = {"name": name, "components": [stretch(), text(value, size, color)]}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def button(name, pos, size, color, caption, on_click, anchor=(0.5, 0.5), oid=None, children=None):
+    o = {"name": name, "components": [rect(anchor, pos, size), image(color),
+                                      {"type": "Button", "fields": {"onClick": on_click}}],
+         "children": [label(caption)] + (children or [])}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+def held(name, pos, size, color, caption, target, method, anchor=(1, 0)):
+    # A control that reports press and release to the display.
+    return {"name": name, "components": [rect(anchor, pos, size), image(color), {"type": "PointerTrigger", "fields": {
+        "onDown": [call(target, method, "Bool", True)], "onUp": [call(target, method, "Bool", False)]}}],
+        "children": [label(caption)]}
+
+
+def panel(name, color, children, active=True, oid=None, comps=None):
+    o = {"name": name, "active": active, "components": [stretch(), image(color)] + (comps or []), "children": children}
+    if oid:
+        o["id"] = oid
+    return o
+
+
+# --- ids ----------------------------------------------------------------------
+UI = 1
+PLAYER, GC = 2, 3
+TPS_MAIN, TPS_PLAYER, TPS_CAMERA, ZOMBIES = 4, 5, 6, 7
+HUD_SCREEN, PAUSE_SCREEN, PAUSED = 10, 11, 12
+KILL_TEXT, SHIELD_TEXT, BANNER, CROSSHAIR, ICON, INDICATOR, AUTOFIRE = 13, 14, 15, 16, 17, 18, 19
+REVIVE, COMPLETED, FAILED, LOADING = 20, 21, 22, 23
+MUSIC_S, SOUND_S, SENS_S = 24, 25, 26
+C_CASH, C_KILLS, C_HEAD, C_TIME, F_MSG = 27, 28, 29, 30, 31
+MISSION_IDS = [40, 41, 42]
+
+WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
+    (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
+
+
+def slider(name, pos, oid):
+    fill, handle = new_id(), new_id()
+    return {"name": name, "id": oid, "components": [rect((0.5, 0.5), pos, (500, 40)), {"type": "Slider", "fields": {
+        "fillRect": fill, "handleRect": handle, "value": 0.5}}], "children": [
+        {"name": "Background", "components": [stretch(), image((0.2, 0.2, 0.25, 1))]},
+        {"name": "Fill", "id": fill, "components": [stretch(), image(GREEN, False)]},
+        {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (36, 56)), image(WHITE)]},
+        {"name": "Caption", "components": [rect((0, 0.5), (-170, 0), (300, 40)), text(name, 26, align="MiddleLeft")]}]}
+
+
+hud_children = [
+    {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (44, 44)), image((1, 1, 1, 0.8), False)]},
+    {"name": "Kills", "components": [rect((0.5, 1), (0, -50), (360, 60)), image((0, 0, 0, 0.35), False)],
+     "children": [label("00 / 00", 34, (1, 0.85, 0.3, 1), KILL_TEXT, "Count")]},
+    {"name": "Banner", "id": BANNER, "active": False, "components": [rect((0.5, 0.7), (0, 0), (600, 80)), image(RED, False)],
+     "children": [label("head shot", 40)]},
+    {"name": "Shield", "active": False, "components": [rect((0, 1), (170, -130), (260, 50)), image(BLUE, False)],
+     "children": [label("00 : 00", 30, WHITE, SHIELD_TEXT, "Time")]},
+    {"name": "Weapon Icon", "id": ICON, "components": [rect((0, 1), (120, -60), (180, 80)), image((1, 1, 1, 0.9), False)]},
+    {"name": "Weapon Hint", "id": INDICATOR, "active": False, "components": [rect((0, 1), (120, -120), (200, 36))],
+     "children": [label("pick a weapon", 22)]},
+    {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.25)),
+                                        {"type": "Joystick", "fields": {"handle": 60}}],
+     "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.6), False)]}]},
+    {"name": "Look Area", "components": [rect((0.5, 0), (240, 0), (1100, 1080), pivot=(0.5, 0)), image((0, 0, 0, 0))]},
+    held("Fire", (-200, 260), (220, 220), RED, "FIRE", UI, "OnFire1Button"),
+    held("Aim", (-430, 200), (150, 150), BLUE, "AIM", UI, "OnFire2Button"),
+    held("Reload", (-200, 500), (160, 110), BLUE, "RELOAD", UI, "OnReloadButton"),
+    held("Jump", (-430, 420), (150, 150), GREEN, "JUMP", UI, "OnJumpButton"),
+    held("Grenade", (-630, 160), (130, 130), AMBER, "NADE", UI, "OnGrenadeButton"),
+    button("Aim Toggle", (-630, 330), (130, 110), BLUE, "SCOPE", [call(UI, "OnAimButton")], anchor=(1, 0)),
+    button("Crouch", (-430, 620), (150, 110), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0)),
+    button("Weapons", (-200, 680), (160, 110), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0)),
+    button("Bat", (-630, 500), (130, 110), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0)),
+    button("Inventory", (-360, -60), (170, 80), DARK, "ITEMS", [call(UI, "OnInventoryButtonClick")], anchor=(1, 1)),
+    button("Pause", (-90, -60), (110, 80), DARK, "II", [call(UI, "OnPausedButtonClick")], anchor=(1, 1)),
+    {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
+                                                        {"type": "Button", "fields": {"onClick": [call(UI, "OnAutoFireClick")]}}],
+     "children": [label("MANUAL FIRE", 24),
+                  {"name": "On", "active": False, "components": [rect((0, 0.5), (18, 0), (16, 16)), image(GREEN, False)]},
+                  {"name": "Off", "components": [rect((0, 0.5), (18, 0), (16, 16)), image(RED, False)]}]},
+]
+
+pause = panel("Pause", (0, 0, 0, 0.7), [
+    label("PAUSED", 64, WHITE, None, "Title"),
+    slider("Music", (80, 140), MUSIC_S), slider("Sound", (80, 60), SOUND_S), slider("Sensitivity", (80, -20), SENS_S),
+    button("Resume", (-300, -200), (240, 90), GREEN, "RESUME", [call(PAUSED, "OnResumeButtonClick")]),
+    button("Replay", (0, -200), (240, 90), BLUE, "REPLAY", [call(PAUSED, "OnReplayButtonClick")]),
+    button("Home", (300, -200), (240, 90), RED, "HOME", [call(PAUSED, "OnHomeButtonClick")]),
+], active=False, oid=PAUSE_SCREEN, comps=[{"type": "Paused", "id": PAUSED, "fields": {
+    "musicSlider": MUSIC_S, "soundSlider": SOUND_S, "sensitivitySlider": SENS_S}}])
+pause["children"][0]["components"][0] = rect((0.5, 0.5), (0, 300), (800, 100))
+
+revive = panel("Revive", (0, 0, 0, 0.75), [
+    {"name": "Question", "components": [rect((0.5, 0.5), (0, 120), (1000, 100)), text("WATCH A VIDEO TO REVIVE?", 48)]},
+    button("Watch", (-200, -80), (300, 100), GREEN, "WATCH", [call(UI, "WatchVideo")]),
+    button("No", (200, -80), (300, 100), RED, "NO", [call(UI, "NO")]),
+], active=False, oid=REVIVE)
+
+
+def result_text(name, y, oid, caption):
+    return {"name": name, "components": [rect((0.5, 0.5), (0, y), (700, 60))], "children": [
+        {"name": "Caption", "components": [rect((0, 0.5), (150, 0), (300, 60)), text(caption, 30, align="MiddleLeft")]},
+        {"name": "Value", "id": oid, "components": [rect((1, 0.5), (-150, 0), (300, 60)), text("00", 34, AMBER, "MiddleRight")]}]}
+
+
+completed = panel("Mission Completed", (0.02, 0.1, 0.05, 0.85), [
+    {"name": "Title", "components": [rect((0.5, 0.5), (0, 330), (1000, 100)), text("MISSION COMPLETED", 64, GREEN)]},
+    result_text("Cash", 170, C_CASH, "CASH"), result_text("Kills", 90, C_KILLS, "KILLS"),
+    result_text("Head Shots", 10, C_HEAD, "HEAD SHOTS"), result_text("Time", -70, C_TIME, "TIME"),
+    button("Restart", (-320, -260), (260, 90), BLUE, "RESTART", [call(COMPLETED, "OnRestartButtonClick")]),
+    button("Next", (0, -260), (260, 90), GREEN, "NEXT", [call(COMPLETED, "OnNextButtonClick")]),
+    button("Home", (320, -260), (260, 90), RED, "HOME", [call(COMPLETED, "OnHomeButtonClick")]),
+    button("Video", (0, -380), (360, 80), AMBER, "WATCH VIDEO", [call(COMPLETED, "OnWatchVideoClick")]),
+], active=False, comps=[{"type": "MissionCompleted", "id": COMPLETED, "fields": {
+    "cashText": C_CASH, "killsText": C_KILLS, "headShotText": C_HEAD, "timeText": C_TIME}}])
+
+failed = panel("Mission Failed", (0.12, 0.02, 0.02, 0.85), [
+    {"name": "Title", "components": [rect((0.5, 0.5), (0, 250), (1000, 100)), text("MISSION FAILED", 64, RED)]},
+    {"name": "Message", "id": F_MSG, "components": [rect((0.5, 0.5), (0, 100), (1200, 80)),
+                                                   text("The dead got you this time.", 36)]},
+    button("Replay", (-200, -150), (300, 100), BLUE, "REPLAY", [call(FAILED, "OnReplayButtonClick")]),
+    button("Home", (200, -150), (300, 100), RED, "HOME", [call(FAILED, "OnHomeButtonClick")]),
+], active=False, comps=[{"type": "GameFailed", "id": FAILED, "fields": {"msg": "The dead got you this time.",
+                                                                       "msgText": F_MSG}}])
+
+canvas = {"name": "Canvas", "components": [
+    stretch(), {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}},
+    {"type": "UIController", "id": UI, "fields": {
+        "watchVideoPanel": REVIVE, "loading": LOADING, "iconImage": ICON, "weaponIndicator": INDICATOR,
+        "missionFailed": FAILED, "missionCompleted": COMPLETED, "shieldTime": SHIELD_TEXT,
+        "crossHairImage": CROSSHAIR, "buttonAutoFire": AUTOFIRE, "headShot": BANNER, "killCountText": KILL_TEXT,
+        "menuScreens": [{"screenName": "HUD", "screen": HUD_SCREEN, "screenType": "FPSHUD"},
+                        {"screenName": "Pause", "screen": PAUSE_SCREEN, "screenType": "Pause"}]}}],
+    "children": [
+        {"name": "HUD", "id": HUD_SCREEN, "components": [stretch()], "children": hud_children},
+        pause, revive, completed, failed,
+        {"name": "Loading", "active": False, "components": [stretch(), image((0, 0, 0, 1)), {"type": "Loading", "id": LOADING}],
+         "children": [label("LOADING", 48)]},
+        {"name": "Fader", "active": False, "components": [stretch(), image((0, 0, 0, 0), False),
+                                                        {"type": "ScreenFader", "fields": {"fadeSpeed": 1, "fadeColor": [0, 0, 0]}}]},
+    ]}
+
+# --- missions -----------------------------------------------------------------
+
+ENEMY = {"Zombies": "templates/Zombie.json", "Crawl": "templates/Crawler.json", "Dog": "templates/Dog.json",
+         "Boss": "templates/Boss.json"}
+
+
+def placeholder(kind, pos, yaw, data):
+    enemy_type = {"Zombies": "Zombies", "Crawl": "Zombies", "Dog": "Dog", "Boss": "Boss"}[kind]
+    record = {"Zombies": "zombies", "Dog": "dog", "Boss": "boss"}[enemy_type]
+    oid = new_id()
+    return oid, {"name": f"{kind} Spawn", "id": oid, "position": list(pos), "rotation": [0, yaw, 0], "components": [
+        {"type": "ShadowEnemy", "fields": {"enemyType": enemy_type, "enemy": {"template": ENEMY[kind]}, record: data}}]}
+
+
+def mission(index, waves):
+    children, wave_records = [], []
+    for w, (wtype, stand, yaw, enemies) in enumerate(waves):
+        pos_id = new_id()
+        children.append({"name": f"Wave {w + 1} Position", "id": pos_id, "position": list(stand), "rotation": [0, yaw, 0]})
+        ids = []
+        for kind, epos, data in enemies:
+            eyaw = yaw + 180
+            oid, obj = placeholder(kind, epos, eyaw, data)
+            children.append(obj)
+            ids.append(oid)
+        wave_records.append({"name": f"Wave {w + 1}", "currentType": wtype, "wavePosition": pos_id, "ShowEnemies": ids})
+    return {"name": f"Mission {index}", "active": False, "components": [
+        {"type": "MissionHandler", "id": MISSION_IDS[index - 1], "fields": {"IsPlacedEnemy": False, "waves": wave_records}}],
+        "children": children}
+
+
+Z = {"type": "Normal", "start": "Idle", "health": 100}
+ZC = {"type": "Crawl", "start": "Idle", "health": 80}
+DOG = {"type": "Run", "health": 500, "Damage": 50}
+BOSS = {"type": "AxeKing", "health": 1000}
+missions = [
+    mission(1, [("Simple", (0, 0, -18), 0, [("Zombies", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
+                ("Simple", (-10, 0, 2), 45, [("Zombies", (-4, 0, 12), Z), ("Dog", (2, 0, 10), DOG)])]),
+    mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG)]),
+                ("Simple", (12, 0, 8), -90, [("Zombies", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z)]),
+                ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), BOSS)])]),
+    mission(3, [("Simple", (0, 0, -18), 0, [("Zombies", (x, 0, -6 + (x % 3)), Z) for x in (-6, -3, 0, 3, 6)]),
+                ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG), ("Crawl", (-8, 0, 8), ZC)]),
+                ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), BOSS), ("Zombies", (4, 0, 0), Z)])]),
+]
+
+# --- the scene ----------------------------------------------------------------
+
+player = {"name": "Player", "id": PLAYER, "tag": "Player", "position": [0, 0, -18], "components": [
+    {"type": "playercontroller"}], "children": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, 0], "components": [
+        {"type": "Camera", "fields": {"fieldOfView": 65, "near": 0.1, "far": 200, "depth": 0, "cullingMask": -257,
+                                      "clearFlags": "Sky"}}],
+     "children": [{"name": "Weapon Camera", "layer": 8, "components": [
+         {"type": "Camera", "fields": {"fieldOfView": 55, "near": 0.01, "far": 5, "depth": 1, "cullingMask": 256,
+                                       "clearFlags": "DepthOnly"}}],
+         "children": [{"name": "Arms", "layer": 8, "position": [0.19, -0.21, 0.52], "components": [
+             {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Rifle", "previewState": "Idle"}}]}]}]}]}
+
+tps = {"name": "End Shot", "id": TPS_MAIN, "active": False, "children": [
+    {"name": "Hero", "id": TPS_PLAYER, "components": [
+        {"type": "Animator", "fields": {"controller": {"asset": "animators/TpsPlayer.json"}}},
+        {"type": "CharacterRig", "fields": {"kind": "BossGunner", "eyeGlow": False}}]},
+    {"name": "End Camera", "id": TPS_CAMERA, "position": [0, 2.2, 4.5], "rotation": [18, 180, 0], "components": [
+        {"type": "Camera", "fields": {"fieldOfView": 60, "near": 0.1, "far": 200, "depth": 2, "clearFlags": "Sky"}}]}]}
+
+crowd = {"name": "Crowd", "id": ZOMBIES, "active": False, "children": [
+    {"name": f"Crowd Zombie {i + 1}", "position": [x, 0, z], "rotation": [0, yaw, 0], "components": [
+        {"type": "CharacterRig", "fields": {"kind": "Zombie", "previewState": "Walk", "variant": i}}]}
+    for i, (x, z, yaw) in enumerate([(-2.5, -15, 120), (2.5, -15.5, 240), (0, -20.5, 0), (-3, -20, 60)])]}
+
+scene = {"objects": [
+    {"template": "templates/Generic.json"},
+    {"template": "templates/SoundController.json"},
+    {"name": "World", "components": [{"type": "RenderSettings", "fields": {
+        "fog": True, "fogMode": "ExponentialSquared", "fogColor": [0.46, 0.48, 0.52], "fogDensity": 0.025,
+        "ambientColor": [0.3, 0.32, 0.4], "skyTop": [0.12, 0.16, 0.3], "skyHorizon": [0.55, 0.52, 0.55],
+        "skyBottom": [0.25, 0.25, 0.27]}}]},
+    {"name": "Sun", "rotation": [50, -35, 0], "components": [
+        {"type": "Light", "fields": {"type": "Directional", "color": [1.0, 0.9, 0.8], "intensity": 1.0}}]},
+    {"template": "templates/Arena.json"},
+    player,
+    {"name": "Missions", "children": missions},
+    tps,
+    crowd,
+    {"name": "Game Controller", "components": [{"type": "GameController", "id": GC, "fields": {
+        "mainPlayer": PLAYER, "missions": MISSION_IDS, "tpsMain": TPS_MAIN, "tpsPlayer": TPS_PLAYER,
+        "tpsCamera": TPS_CAMERA, "zombies": ZOMBIES}}]},
+    canvas,
+]}
+write("content/scenes/GamePlay.json", scene)
