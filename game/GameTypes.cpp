@@ -12,6 +12,7 @@
 #include "game/menu/MissionDetail.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/missions/GameController.h"
+#include "game/missions/HudInput.h"
 #include "game/missions/GameFailed.h"
 #include "game/missions/MissionCompleted.h"
 #include "game/missions/MissionHandler.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<SoundController>("SoundController");
     // The mission run.
     types.Register<GameController>("GameController");
+    types.Register<HudInput>("HudInput");
     types.Register<Missions::MissionHandler>("MissionHandler");
     types.Register<ShadowEnemy>("ShadowEnemy");
     types.Register<UIController>("UIController");

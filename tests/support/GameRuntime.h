@@ -13,7 +13,8 @@ inline void RegisterAllTypes(engine::TypeRegistry& types) {
 }
 
 struct GameRuntime : TestRuntime {
-    GameRuntime() : TestRuntime(RegisterAllTypes, VENDREL_SOURCE_CONTENT_DIR) {}
+    // Headless: the game's tests need no sound device.
+    GameRuntime() : TestRuntime(RegisterAllTypes, VENDREL_SOURCE_CONTENT_DIR, true) {}
 };
 
 }  // namespace testing_support

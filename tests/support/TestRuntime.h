@@ -15,12 +15,14 @@ inline std::filesystem::path FixtureContent() { return std::filesystem::path(VEN
 
 struct TestRuntime {
     explicit TestRuntime(std::function<void(engine::TypeRegistry&)> registerTypes = {},
-                         std::filesystem::path content = FixtureContent())
-        : runtime(Options(std::move(registerTypes), std::move(content), data.Path())) {}
+                         std::filesystem::path content = FixtureContent(), bool headless = false)
+        : runtime(Options(std::move(registerTypes), std::move(content), data.Path(), headless)) {}
 
     static engine::RuntimeOptions Options(std::function<void(engine::TypeRegistry&)> registerTypes,
-                                          std::filesystem::path content, const std::filesystem::path& dataDir) {
+                                          std::filesystem::path content, const std::filesystem::path& dataDir,
+                                          bool headless) {
         engine::RuntimeOptions o;
+        o.headless = headless;
         o.contentRoot = std::move(content);
         o.dataDir = dataDir;
         o.logToStderr = false;

@@ -130,14 +130,14 @@ def slider(name, pos, oid):
 
 
 hud_children = [
-    {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (44, 44)), image((1, 1, 1, 0.8), False)]},
+    {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (12, 12)), image((1, 1, 1, 0.8), False)]},
     {"name": "Kills", "components": [rect((0.5, 1), (0, -50), (360, 60)), image((0, 0, 0, 0.35), False)],
      "children": [label("00 / 00", 34, (1, 0.85, 0.3, 1), KILL_TEXT, "Count")]},
     {"name": "Banner", "id": BANNER, "active": False, "components": [rect((0.5, 0.7), (0, 0), (600, 80)), image(RED, False)],
      "children": [label("head shot", 40)]},
     {"name": "Shield", "active": False, "components": [rect((0, 1), (170, -130), (260, 50)), image(BLUE, False)],
      "children": [label("00 : 00", 30, WHITE, SHIELD_TEXT, "Time")]},
-    {"name": "Weapon Icon", "id": ICON, "components": [rect((0, 1), (120, -60), (180, 80)), image((1, 1, 1, 0.9), False)]},
+    {"name": "Weapon Icon", "id": ICON, "components": [rect((0, 1), (120, -60), (180, 80)), image((1, 1, 1, 0.15), False)]},
     {"name": "Weapon Hint", "id": INDICATOR, "active": False, "components": [rect((0, 1), (120, -120), (200, 36))],
      "children": [label("pick a weapon", 22)]},
     {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.25)),
@@ -212,7 +212,8 @@ canvas = {"name": "Canvas", "components": [
         "missionFailed": FAILED, "missionCompleted": COMPLETED, "shieldTime": SHIELD_TEXT,
         "crossHairImage": CROSSHAIR, "buttonAutoFire": AUTOFIRE, "headShot": BANNER, "killCountText": KILL_TEXT,
         "menuScreens": [{"screenName": "HUD", "screen": HUD_SCREEN, "screenType": "FPSHUD"},
-                        {"screenName": "Pause", "screen": PAUSE_SCREEN, "screenType": "Pause"}]}}],
+                        {"screenName": "Pause", "screen": PAUSE_SCREEN, "screenType": "Pause"}]}},
+    {"type": "HudInput", "fields": {"display": UI}}],
     "children": [
         {"name": "HUD", "id": HUD_SCREEN, "components": [stretch()], "children": hud_children},
         pause, revive, completed, failed,

@@ -1,0 +1,56 @@
+#include "game/missions/HudInput.h"
+
+#include "engine/core/Api.h"
+#include "engine/ui/EventSystem.h"
+
+namespace Vendrel {
+
+namespace {
+
+using engine::ButtonBinding;
+using engine::GamepadButton;
+using engine::KeyCode;
+
+}  // namespace
+
+void HudInput::Reflect(engine::Reflector& r) { r.Field("display", display); }
+
+void HudInput::Start() {
+    engine::InputSystem& input = engine::Rt().Get<engine::InputSystem>();
+    auto bind = [&input](const char* name, KeyCode a, KeyCode b, GamepadButton pad) {
+        return input.Bind(ButtonBinding{name, {a, b}, pad});
+    };
+    held_ = {{
+        {bind("Fire", KeyCode::Mouse0, KeyCode::LeftControl, GamepadButton::RightShoulder), &UIController::OnFire1Button},
+        {bind("Aim", KeyCode::Mouse1, KeyCode::None, GamepadButton::LeftShoulder), &UIController::OnFire2Button},
+        {bind("Jump", KeyCode::Space, KeyCode::None, GamepadButton::South), &UIController::OnJumpButton},
+        {bind("Reload", KeyCode::R, KeyCode::None, GamepadButton::East), &UIController::OnReloadButton},
+        {bind("Grenade", KeyCode::G, KeyCode::None, GamepadButton::DpadUp), &UIController::OnGrenadeButton},
+    }};
+    pressed_ = {{
+        {bind("Crouch", KeyCode::C, KeyCode::LeftShift, GamepadButton::RightStick), &UIController::OnCrouchButton},
+        {bind("Weapons", KeyCode::Q, KeyCode::None, GamepadButton::North), &UIController::OnWeaponsButton},
+        {bind("Scope", KeyCode::E, KeyCode::None, GamepadButton::LeftStick), &UIController::OnAimButton},
+        {bind("AutoFire", KeyCode::T, KeyCode::None, GamepadButton::Back), &UIController::OnAutoFireClick},
+        {bind("Pause", KeyCode::Escape, KeyCode::P, GamepadButton::Start), &UIController::OnPausedButtonClick},
+        {bind("Bat", KeyCode::B, KeyCode::None, GamepadButton::DpadDown), &UIController::OnBatButtonClick},
+    }};
+}
+
+void HudInput::Update() {
+    UIController* ui = display.Get();
+    if (!ui || engine::GetTime().TimeScale() == 0.0f) return;  // paused, reviving or over
+    engine::Runtime& rt = engine::Rt();
+    const engine::InputSystem& input = rt.Get<engine::InputSystem>();
+    // A mouse press on the display's own controls is theirs, not a shot.
+    const bool mouseOnUi = rt.Get<engine::EventSystem>().IsPointerOverUI(engine::InputSystem::kMousePointer);
+    for (const Held& h : held_) {
+        const bool isFire = &h == &held_.front();
+        if (input.GetButtonDown(h.id) && !(mouseOnUi && isFire)) (ui->*h.handler)(true);
+        if (input.GetButtonUp(h.id)) (ui->*h.handler)(false);
+    }
+    for (const Pressed& p : pressed_)
+        if (input.GetButtonDown(p.id)) (ui->*p.handler)();
+}
+
+}  // namespace Vendrel
