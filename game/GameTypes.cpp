@@ -8,6 +8,8 @@
 #include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
+#include "game/data/XPs.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MissionDetail.h"
 #include "game/meta/AchievementsManager.h"
@@ -33,6 +35,8 @@ namespace Vendrel {
 void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<GameData>("GameData");
     types.Register<Generic>("Generic");
+    types.Register<XPs>("XPs");
+    types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<SoundController>("SoundController");
     // The mission run.

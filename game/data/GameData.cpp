@@ -11,6 +11,8 @@ void GameData::MainMenuDetails::Reflect(engine::Reflector& r) {
     r.Field("musicVolume", musicVolume);
     r.Field("isSoundsON", isSoundsON);
     r.Field("isMusicON", isMusicON);
+    r.Field("SoundOnIcon", SoundOnIcon);
+    r.Field("SoundOffIcon", SoundOffIcon);
     r.Field("totalMissions", totalMissions);
     r.Field("unlockedMission", unlockedMission);
     r.Field("selectedMission", selectedMission);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/Enums.h"
 #include "game/data/StatsData.h"
 #include "game/menu/MissionDetail.h"
@@ -20,6 +21,8 @@ public:
         float musicVolume = 1.0f;
         bool isSoundsON = true;
         bool isMusicON = true;
+        engine::Ref<engine::Sprite> SoundOnIcon;
+        engine::Ref<engine::Sprite> SoundOffIcon;
         int totalMissions = 1;
         int unlockedMission = 1;  // working copy of "UnlockedMission"
         MissionDetail::Mission selectedMission;
@@ -68,6 +71,10 @@ public:
     void IsMusicOn(bool v) { detail.isMusicON = v; }
     [[nodiscard]] float SoundVolume() const { return detail.soundsVolume; }
     void SoundVolume(float v) { detail.soundsVolume = v; }
+    // The icon of the toggle's other state: the off icon while sound is on.
+    [[nodiscard]] engine::Sprite* getSoundIcon(bool isOn) const {
+        return isOn ? detail.SoundOffIcon.Get() : detail.SoundOnIcon.Get();
+    }
     [[nodiscard]] float MusicVolume() const { return detail.musicVolume; }
     void MusicVolume(float v) { detail.musicVolume = v; }
 };

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/Enums.h"
 
 // One entry of the mission list; carries the mission record.
@@ -17,6 +18,7 @@ public:
         int Enemy = 5;   // shown, not enforced
         double Time = 300.0;  // seconds, shown as a time span
         Vendrel::Enum::InventoryType Gun = Vendrel::Enum::InventoryType::Pistol;
+        engine::Ref<engine::Sprite> Icon;
         bool IsUnLocked = false;  // derived when shown
 
         void Reflect(engine::Reflector& r) {
@@ -28,6 +30,7 @@ public:
             r.Field("Enemy", Enemy);
             r.Field("Time", Time);
             r.Field("Gun", Gun);
+            r.Field("Icon", Icon);
             r.Field("IsUnLocked", IsUnLocked);
         }
     };

@@ -118,3 +118,19 @@ TEST(EnumTexts, MemberNamesAreExact) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoundIcon, TheToggleShowsTheOtherState) {
+    testing_support::TestRuntime t;
+    Vendrel::GameData data;
+    engine::Sprite on, off;
+    for (engine::Object* o : std::initializer_list<engine::Object*>{&data, &on, &off}) t.runtime.Objects().Add(*o);
+    data.detail.SoundOnIcon = &on;
+    data.detail.SoundOffIcon = &off;
+    EXPECT_EQ(data.getSoundIcon(true), &off);
+    EXPECT_EQ(data.getSoundIcon(false), &on);
+    for (engine::Object* o : std::initializer_list<engine::Object*>{&data, &on, &off}) t.runtime.Objects().Remove(*o);
+}
+
+}  // namespace
