@@ -60,8 +60,11 @@ def text(value, size=28, color=(1, 1, 1, 1), align="MiddleCenter", bold=True):
                                         "bold": bold, "raycastTarget": False}}
 
 
-def image(color, raycast=True, extra=None):
+def image(color, raycast=True, extra=None, sprite=None):
     f = {"color": list(color), "raycastTarget": raycast}
+    if sprite:
+        f["sprite"] = {"asset": f"sprites/{sprite}.json"}
+        f["preserveAspect"] = True
     f.update(extra or {})
     return {"type": "Image", "fields": f}
 
@@ -81,20 +84,21 @@ def label(value, size=26, color=(1, 1, 1, 1), oid=None, name="Label"):
     return o
 
 
-def button(name, pos, size, color, caption, on_click, anchor=(0.5, 0.5), oid=None, children=None):
-    o = {"name": name, "components": [rect(anchor, pos, size), image(color),
+def button(name, pos, size, color, caption, on_click, anchor=(0.5, 0.5), oid=None, children=None, sprite=None):
+    o = {"name": name, "components": [rect(anchor, pos, size), image(WHITE if sprite else color, sprite=sprite),
                                       {"type": "Button", "fields": {"onClick": on_click}}],
-         "children": [label(caption)] + (children or [])}
+         "children": ([] if sprite else [label(caption)]) + (children or [])}
     if oid:
         o["id"] = oid
     return o
 
 
-def held(name, pos, size, color, caption, target, method, anchor=(1, 0)):
+def held(name, pos, size, color, caption, target, method, anchor=(1, 0), sprite=None):
     # A control that reports press and release to the display.
-    return {"name": name, "components": [rect(anchor, pos, size), image(color), {"type": "PointerTrigger", "fields": {
+    return {"name": name, "components": [rect(anchor, pos, size), image(WHITE if sprite else color, sprite=sprite),
+                                         {"type": "PointerTrigger", "fields": {
         "onDown": [call(target, method, "Bool", True)], "onUp": [call(target, method, "Bool", False)]}}],
-        "children": [label(caption)]}
+        "children": [] if sprite else [label(caption)]}
 
 
 def panel(name, color, children, active=True, oid=None, comps=None):
@@ -130,31 +134,31 @@ def slider(name, pos, oid):
 
 
 hud_children = [
-    {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (12, 12)), image((1, 1, 1, 0.8), False)]},
+    {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (64, 64)), image((1, 1, 1, 0.9), False, sprite="Crosshair")]},
     {"name": "Kills", "components": [rect((0.5, 1), (0, -50), (360, 60)), image((0, 0, 0, 0.35), False)],
      "children": [label("00 / 00", 34, (1, 0.85, 0.3, 1), KILL_TEXT, "Count")]},
     {"name": "Banner", "id": BANNER, "active": False, "components": [rect((0.5, 0.7), (0, 0), (600, 80)), image(RED, False)],
      "children": [label("head shot", 40)]},
     {"name": "Shield", "active": False, "components": [rect((0, 1), (170, -130), (260, 50)), image(BLUE, False)],
      "children": [label("00 : 00", 30, WHITE, SHIELD_TEXT, "Time")]},
-    {"name": "Weapon Icon", "id": ICON, "components": [rect((0, 1), (120, -60), (180, 80)), image((1, 1, 1, 0.15), False)]},
+    {"name": "Weapon Icon", "id": ICON, "components": [rect((0, 1), (120, -60), (180, 80)), image((1, 1, 1, 0.9), False, sprite="GroupRifle")]},
     {"name": "Weapon Hint", "id": INDICATOR, "active": False, "components": [rect((0, 1), (120, -120), (200, 36))],
      "children": [label("pick a weapon", 22)]},
-    {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.25)),
+    {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.6), sprite="JoystickBackground"),
                                         {"type": "Joystick", "fields": {"handle": 60}}],
-     "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.6), False)]}]},
+     "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.8), False, sprite="JoystickHandle")]}]},
     {"name": "Look Area", "components": [rect((0.5, 0), (240, 0), (1100, 1080), pivot=(0.5, 0)), image((0, 0, 0, 0))]},
-    held("Fire", (-200, 260), (220, 220), RED, "FIRE", UI, "OnFire1Button"),
-    held("Aim", (-430, 200), (150, 150), BLUE, "AIM", UI, "OnFire2Button"),
-    held("Reload", (-200, 500), (160, 110), BLUE, "RELOAD", UI, "OnReloadButton"),
-    held("Jump", (-430, 420), (150, 150), GREEN, "JUMP", UI, "OnJumpButton"),
-    held("Grenade", (-630, 160), (130, 130), AMBER, "NADE", UI, "OnGrenadeButton"),
+    held("Fire", (-200, 260), (220, 220), RED, "FIRE", UI, "OnFire1Button", sprite="ButtonFire"),
+    held("Aim", (-430, 200), (150, 150), BLUE, "AIM", UI, "OnFire2Button", sprite="ButtonAim"),
+    held("Reload", (-200, 470), (130, 130), BLUE, "RELOAD", UI, "OnReloadButton", sprite="ButtonReload"),
+    held("Jump", (-430, 400), (140, 140), GREEN, "JUMP", UI, "OnJumpButton", sprite="ButtonJump"),
+    held("Grenade", (-620, 160), (120, 120), AMBER, "NADE", UI, "OnGrenadeButton", sprite="ButtonGrenade"),
     button("Aim Toggle", (-630, 330), (130, 110), BLUE, "SCOPE", [call(UI, "OnAimButton")], anchor=(1, 0)),
-    button("Crouch", (-430, 620), (150, 110), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0)),
-    button("Weapons", (-200, 680), (160, 110), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0)),
-    button("Bat", (-630, 500), (130, 110), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0)),
-    button("Inventory", (-360, -60), (170, 80), DARK, "ITEMS", [call(UI, "OnInventoryButtonClick")], anchor=(1, 1)),
-    button("Pause", (-90, -60), (110, 80), DARK, "II", [call(UI, "OnPausedButtonClick")], anchor=(1, 1)),
+    button("Crouch", (-430, 590), (120, 120), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0), sprite="ButtonCrouch"),
+    button("Weapons", (-200, 650), (120, 120), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0), sprite="ButtonWeapons"),
+    button("Bat", (-620, 500), (120, 120), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0), sprite="ButtonMelee"),
+    button("Inventory", (-330, -60), (90, 90), DARK, "ITEMS", [call(UI, "OnInventoryButtonClick")], anchor=(1, 1), sprite="ButtonInventory"),
+    button("Pause", (-90, -60), (90, 90), DARK, "II", [call(UI, "OnPausedButtonClick")], anchor=(1, 1), sprite="ButtonPause"),
     {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
                                                         {"type": "Button", "fields": {"onClick": [call(UI, "OnAutoFireClick")]}}],
      "children": [label("MANUAL FIRE", 24),
