@@ -49,14 +49,7 @@ void Scrollbar::UpdateVisuals() {
 }
 
 bool Scrollbar::PointerFraction(Vec2 uiPoint, float& t) const {
-    const RectTransform* handle = handleRect_.Get();
-    const Transform* track = handle ? handle->transform()->Parent() : nullptr;
-    const RectTransform* area = track ? track->gameObject()->GetComponent<RectTransform>() : nullptr;
-    if (!area) return false;
-    Vec2 st;
-    if (!QuadCoordinates(area->WorldCorners(), uiPoint, st)) return false;
-    t = AlongDirection(direction_, st);
-    return true;
+    return FractionInSlidingArea(handleRect_.Get(), direction_, uiPoint, t);
 }
 
 void Scrollbar::MoveTo(float t) {

@@ -115,15 +115,19 @@ void Slider::UpdateVisuals() {
     if (RectTransform* handle = handleRect_.Get()) SpanAnchors(*handle, direction_, t, t);
 }
 
-bool Slider::PointerFraction(Vec2 uiPoint, float& t) const {
-    const RectTransform* moving = handleRect_.Get() ? handleRect_.Get() : fillRect_.Get();
+bool FractionInSlidingArea(const RectTransform* moving, SlideDirection direction, Vec2 uiPoint, float& t) {
     const Transform* areaTransform = moving ? moving->transform()->Parent() : nullptr;
     const RectTransform* area = areaTransform ? areaTransform->gameObject()->GetComponent<RectTransform>() : nullptr;
     if (!area) return false;
     Vec2 st;
     if (!QuadCoordinates(area->WorldCorners(), uiPoint, st)) return false;
-    t = AlongDirection(direction_, st);
+    t = AlongDirection(direction, st);
     return true;
+}
+
+bool Slider::PointerFraction(Vec2 uiPoint, float& t) const {
+    const RectTransform* moving = handleRect_.Get() ? handleRect_.Get() : fillRect_.Get();
+    return FractionInSlidingArea(moving, direction_, uiPoint, t);
 }
 
 void Slider::OnPointerDown(const PointerEventData& data) {

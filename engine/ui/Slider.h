@@ -72,6 +72,9 @@ struct EnumNames<SlideDirection> {
 
 // Fraction 0 ... 1 along a direction of a point given as fractions of a rectangle.
 [[nodiscard]] float AlongDirection(SlideDirection direction, Vec2 st);
+// Fraction along a direction of a UI point over the area a moving part (a
+// handle or a fill) slides in: its parent's rectangle. False when off it.
+[[nodiscard]] bool FractionInSlidingArea(const RectTransform* moving, SlideDirection direction, Vec2 uiPoint, float& t);
 // Sets a rectangle's anchors to span [from, to] along a direction (full across).
 void SpanAnchors(RectTransform& rect, SlideDirection direction, float from, float to);
 
