@@ -13,6 +13,7 @@
 #include "game/menu/Loading.h"
 #include "game/menu/MissionDetail.h"
 #include "game/meta/AchievementsManager.h"
+#include "game/missions/CustomInputHandler.h"
 #include "game/missions/GameController.h"
 #include "game/missions/HudInput.h"
 #include "game/missions/GameFailed.h"
@@ -20,12 +21,15 @@
 #include "game/missions/MissionHandler.h"
 #include "game/missions/MissionTutorial.h"
 #include "game/missions/Paused.h"
+#include "game/missions/PoolingManager.h"
 #include "game/missions/ScreenFader.h"
 #include "game/missions/ShadowEnemy.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/TouchHandler.h"
 #include "game/missions/UIController.h"
 #include "game/missions/UnlockMessage.h"
 #include "game/player/camerarotate.h"
+#include "game/player/LadderVolume.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
@@ -51,8 +55,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<UnlockMessage>("UnlockMessage");
     types.Register<ScreenFader>("ScreenFader");
     types.Register<MissionTutorial>("MissionTutorial");
+    types.Register<PoolingManager>("PoolingManager");
+    types.Register<TouchHandler>("TouchHandler");
+    types.Register<CustomInputHandler>("CustomInputHandler");
     // The player, the enemies and the services the run calls (their behaviour comes later).
     types.Register<playercontroller>("playercontroller");
+    types.Register<LadderVolume>("LadderVolume");
     types.Register<weaponselector>("weaponselector");
     types.Register<playerrotate>("playerrotate");
     types.Register<camerarotate>("camerarotate");

@@ -47,9 +47,11 @@ for i, (x, z, yaw) in enumerate(barriers):
 children.append(block("Platform", (16, 1.5, 20), (8, 3, 6), "Concrete"))
 children.append(ramp("Ramp", (8.2, 0, 20), 4.0, 3.0, 3, 90))
 children.append(block("Ladder", (16, 1.6, 16.85), (1.0, 3.2, 0.2), "Metal"))
+# Facing away from the ladder, towards the climber.
 children.append({
-    "name": "Ladder Volume", "tag": "Ladder", "position": [16, 1.6, 16.3],
-    "components": [{"type": "BoxCollider", "fields": {"size": [1.2, 3.4, 1.0], "isTrigger": True}}],
+    "name": "Ladder Volume", "tag": "Ladder", "position": [16, 1.6, 16.3], "rotation": [0, 180, 0],
+    "components": [{"type": "BoxCollider", "fields": {"size": [1.2, 3.4, 1.0], "isTrigger": True}},
+                   {"type": "LadderVolume"}],
 })
 children.append(ramp("Ramp South", (-18, 0, -4), 5.0, 1.2, 4, 180))
 children.append(block("Ledge", (-18, 0.6, -11), (4, 1.2, 4), "Concrete"))

@@ -118,6 +118,10 @@ REVIVE, COMPLETED, FAILED, LOADING = 20, 21, 22, 23
 MUSIC_S, SOUND_S, SENS_S = 24, 25, 26
 C_CASH, C_KILLS, C_HEAD, C_TIME, F_MSG = 27, 28, 29, 30, 31
 MISSION_IDS = [40, 41, 42]
+S = "assets/sounds/"
+CAMERA, WEAPON_ROOT, HEAD = 70, 71, 72
+STEP_SRC, HURT_SRC = 74, 75
+HEALTH_TEXT, HEALTH_FILL, SHIELD_TEXT2, SHIELD_FILL, PAIN = 80, 81, 82, 83, 84
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
     (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
@@ -147,7 +151,17 @@ hud_children = [
     {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.6), sprite="JoystickBackground"),
                                         {"type": "Joystick", "fields": {"handle": 60}}],
      "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.8), False, sprite="JoystickHandle")]}]},
-    {"name": "Look Area", "components": [rect((0.5, 0), (240, 0), (1100, 1080), pivot=(0.5, 0)), image((0, 0, 0, 0))]},
+    {"name": "Pain", "components": [stretch(), {"type": "RawImage", "id": PAIN, "fields": {"color": [0.8, 0, 0, 0], "raycastTarget": False}}]},
+    {"name": "Look Area", "components": [rect((0.5, 0), (240, 0), (1100, 1080), pivot=(0.5, 0)), image((0, 0, 0, 0)),
+                                         {"type": "TouchHandler"}]},
+    {"name": "Health", "components": [rect((0, 1), (200, -130), (320, 40)), image((0, 0, 0, 0.5), False, sprite="HealthBarFrame")],
+     "children": [{"name": "Fill", "id": HEALTH_FILL, "components": [stretch(), image((0.85, 0.2, 0.2, 0.9), False, {
+         "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1}, sprite="HealthBarFill")]},
+                  label("1000", 24, WHITE, HEALTH_TEXT, "Value")]},
+    {"name": "Player Shield", "active": False, "components": [rect((0, 1), (200, -180), (320, 30)), image((0, 0, 0, 0.5), False)],
+     "children": [{"name": "Fill", "id": SHIELD_FILL, "components": [stretch(), image(BLUE, False, {
+         "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1})]},
+                  label("00", 22, WHITE, SHIELD_TEXT2, "Value")]},
     held("Fire", (-200, 260), (220, 220), RED, "FIRE", UI, "OnFire1Button", sprite="ButtonFire"),
     held("Aim", (-430, 200), (150, 150), BLUE, "AIM", UI, "OnFire2Button", sprite="ButtonAim"),
     held("Reload", (-200, 470), (130, 130), BLUE, "RELOAD", UI, "OnReloadButton", sprite="ButtonReload"),
@@ -275,16 +289,37 @@ missions = [
 
 # --- the scene ----------------------------------------------------------------
 
-player = {"name": "Player", "id": PLAYER, "tag": "Player", "position": [0, 0, -18], "components": [
-    {"type": "playercontroller"}], "children": [
-    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.6, 0], "components": [
+player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "position": [0, 0, -18], "components": [
+    {"type": "CharacterMover", "fields": {"height": 1.8, "radius": 0.4, "center": [0, 0.9, 0], "stepOffset": 0.4}},
+    {"type": "NavMeshAgent", "enabled": False, "fields": {"speed": 4}},
+    {"type": "AudioSource", "id": STEP_SRC, "fields": {"loop": True}},
+    {"type": "AudioSource", "id": HURT_SRC},
+    {"type": "playerrotate"},
+    {"type": "weaponselector"},
+    {"type": "playercontroller", "fields": {
+        "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD,
+        "healthtext": HEALTH_TEXT, "healthFillerImage": HEALTH_FILL, "shieldtext": SHIELD_TEXT2,
+        "shieldFillerImage": SHIELD_FILL, "painflashtexture": PAIN,
+        "myAudioSource": STEP_SRC, "myAudioSource2": HURT_SRC,
+        "hurtsounds": [{"asset": S + "pain_grunt_1.json"}, {"asset": S + "pain_grunt_2.json"}, {"asset": S + "pain_grunt_3.json"}],
+        "walkloop": {"asset": S + "footsteps_walk.json"}, "runloop": {"asset": S + "footsteps_run.json"},
+        "crouchloop": {"asset": S + "footsteps_crouch.json"}, "climbloop": {"asset": S + "ladder_climb.json"},
+        "jumpclip": {"asset": S + "jump.json"}, "landclip": {"asset": S + "land.json"},
+        "mask": 1, "autoFireMask": 1 << 9}}],
+    "children": [
+    {"name": "Head", "id": HEAD, "position": [0, 1.6, 0], "components": [
+        {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}], "children": [
+    {"name": "Main Camera", "id": CAMERA, "tag": "MainCamera", "components": [
         {"type": "Camera", "fields": {"fieldOfView": 65, "near": 0.1, "far": 200, "depth": 0, "cullingMask": -257,
-                                      "clearFlags": "Sky"}}],
+                                      "clearFlags": "Sky"}},
+        {"type": "camerarotate"}],
      "children": [{"name": "Weapon Camera", "layer": 8, "components": [
          {"type": "Camera", "fields": {"fieldOfView": 55, "near": 0.01, "far": 5, "depth": 1, "cullingMask": 256,
                                        "clearFlags": "DepthOnly"}}],
-         "children": [{"name": "Arms", "layer": 8, "position": [0.19, -0.21, 0.52], "components": [
-             {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Rifle", "previewState": "Idle"}}]}]}]}]}
+         "children": [{"name": "Weapon Root", "id": WEAPON_ROOT, "layer": 8, "components": [
+             {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}], "children": [
+             {"name": "Arms", "layer": 8, "position": [0.19, -0.21, 0.52], "components": [
+                 {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Rifle", "previewState": "Idle"}}]}]}]}]}]}]}
 
 tps = {"name": "End Shot", "id": TPS_MAIN, "active": False, "children": [
     {"name": "Hero", "id": TPS_PLAYER, "components": [
@@ -312,6 +347,9 @@ scene = {"objects": [
     {"name": "Missions", "children": missions},
     tps,
     crowd,
+    {"name": "Pool", "components": [{"type": "PoolingManager", "fields": {"pools": [
+        {"name": "Crawlers", "typeOfObject": "Enemy", "objectTemplate": {"template": "templates/Crawler.json"}, "numberOfPool": 2}]}},
+        {"type": "CustomInputHandler", "fields": {"layerHit": 1 << 11}}]},
     {"name": "Game Controller", "components": [{"type": "GameController", "id": GC, "fields": {
         "mainPlayer": PLAYER, "missions": MISSION_IDS, "tpsMain": TPS_MAIN, "tpsPlayer": TPS_PLAYER,
         "tpsCamera": TPS_CAMERA, "zombies": ZOMBIES}}]},
