@@ -306,18 +306,34 @@ void Runtime::OnActiveChanged(GameObject& object) {
     PropagateActive(object, parent ? parent->gameObject()->activeInHierarchy_ : true);
 }
 
+void Runtime::MarkActive(GameObject& o, bool parentActive, std::vector<Ref<GameObject>>& changed) {
+    const bool now = parentActive && o.activeSelf_ && !o.destroyPending_;
+    if (now == o.activeInHierarchy_) return;
+    o.activeInHierarchy_ = now;
+    changed.emplace_back(&o);
+    for (Transform* child : o.transform_->children_) MarkActive(*child->gameObject(), now, changed);
+}
+
 void Runtime::PropagateActive(GameObject& object, bool parentActive) {
     // Mark the whole subtree first, so hooks see the final state of their
     // children, then deliver the hooks parent first.
     std::vector<Ref<GameObject>> changed;
-    auto mark = [&changed](auto&& self, GameObject& o, bool parentOn) -> void {
-        const bool now = parentOn && o.activeSelf_ && !o.destroyPending_;
-        if (now == o.activeInHierarchy_) return;
-        o.activeInHierarchy_ = now;
-        changed.emplace_back(&o);
-        for (Transform* child : o.transform_->children_) self(self, *child->gameObject(), now);
-    };
-    mark(mark, object, parentActive);
+    MarkActive(object, parentActive, changed);
+    DeliverActivation(changed);
+}
+
+void Runtime::ActivateScene(std::span<GameObject* const> roots) {
+    // Every object of a new scene is active before the first Awake runs, so
+    // an Awake can find any other object of the scene.
+    std::vector<Ref<GameObject>> changed;
+    for (GameObject* root : roots) {
+        root->activeInHierarchy_ = false;
+        MarkActive(*root, true, changed);
+    }
+    DeliverActivation(changed);
+}
+
+void Runtime::DeliverActivation(const std::vector<Ref<GameObject>>& changed) {
     for (const Ref<GameObject>& ref : changed) {
         GameObject* o = ref.Get();
         if (!o) continue;

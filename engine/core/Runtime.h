@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,8 @@ public:
     void BeginConstruction() { ++constructing_; }
     void EndConstruction() { --constructing_; }
     void ActivateTree(GameObject& root);
+    // Activates the roots of a newly built scene together.
+    void ActivateScene(std::span<GameObject* const> roots);
     void MoveToScene(GameObject& root, Scene* scene);
     [[nodiscard]] bool InFrame() const { return inFrame_; }
 
@@ -130,6 +133,8 @@ private:
     void RemoveFromLists(Component& c);
     void ProcessDestroyQueue();
     void PropagateActive(GameObject& object, bool parentActive);
+    void MarkActive(GameObject& object, bool parentActive, std::vector<Ref<GameObject>>& changed);
+    void DeliverActivation(const std::vector<Ref<GameObject>>& changed);
     void GoLive(Component& c);
     void GoDormant(Component& c);
     void DestroyComponentNow(Component& c);

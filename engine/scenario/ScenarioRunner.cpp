@@ -274,6 +274,21 @@ ScenarioRunner::Result ScenarioRunner::Expect(const std::vector<std::string>& w)
         if (w.size() != 3) return Usage("expect log TEXT");
         return runtime_.Log().Contains(w[2]) ? Ok() : Fail(fmt::format("expected a log line containing \"{}\", found none", w[2]));
     }
+    if (what == "position") {
+        // expect position PATH X Y Z TOLERANCE: the object's world position
+        double v[4];
+        if (w.size() != 7 || !ParseDouble(w[3], v[0]) || !ParseDouble(w[4], v[1]) || !ParseDouble(w[5], v[2]) ||
+            !ParseDouble(w[6], v[3]))
+            return Usage("expect position PATH X Y Z TOLERANCE");
+        GameObject* o = FindByPath(w[2]);
+        if (!o) return Fail(fmt::format("expected \"{}\" near ({}, {}, {}), found no such object", w[2], v[0], v[1], v[2]));
+        const Vec3 p = o->transform()->Position();
+        const float d = Distance(p, Vec3(float(v[0]), float(v[1]), float(v[2])));
+        if (d > v[3])
+            return Fail(fmt::format("expected \"{}\" within {} of ({}, {}, {}), found it at ({:.2f}, {:.2f}, {:.2f})", w[2],
+                                    v[3], v[0], v[1], v[2], p.x, p.y, p.z));
+        return Ok();
+    }
     if (what == "scene") {
         if (w.size() != 3) return Usage("expect scene NAME");
         const std::string& found = runtime_.Scenes().ActiveScene().Name();

@@ -153,9 +153,7 @@ bool SceneManager::Activate(const std::string& name, int buildIndex, const nlohm
     std::erase_if(scenes_, [old](const auto& s) { return s.get() == old; });
     active_ = next;
     runtime_.GetTime().MarkLevelLoaded();
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
-    for (const auto& r : refs)
-        if (GameObject* root = r.Get()) runtime_.ActivateTree(*root);
+    runtime_.ActivateScene(roots);
     return true;
 }
 

@@ -171,3 +171,26 @@ TEST_F(SceneLoad, LoadAskedForDuringAFrameHappensAtItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+bool gSawLaterRoot = false;
+
+// Looks, in Awake, for an object of a later root of the same scene.
+class Seeker : public engine::Component {
+public:
+    void Awake() override { gSawLaterRoot = engine::GameObject::Find("D2") != nullptr; }
+};
+
+TEST_F(SceneLoad, AwakeFindsObjectsOfLaterRootsOfTheSameScene) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.Path() / "build.json") << R"({"scenes": ["S"]})";
+    std::filesystem::create_directories(dir.Path() / "scenes");
+    std::ofstream(dir.Path() / "scenes" / "S.json")
+        << R"({"objects": [{"name": "A", "components": [{"type": "Seeker"}]}, {"name": "D2"}]})";
+    TestRuntime t([](engine::TypeRegistry& types) { types.Register<Seeker>("Seeker"); }, dir.Path());
+    ASSERT_TRUE(t.runtime.Scenes().LoadScene("S"));
+    EXPECT_TRUE(gSawLaterRoot);
+}
+
+}  // namespace
