@@ -5,7 +5,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/core/Transform.h"
-#include "game/missions/GameController.h"
+#include "game/player/LookSettings.h"
 
 void camerarotate::Reflect(engine::Reflector& r) {
     r.Field("minimumY", minimumY);
@@ -19,13 +19,7 @@ void camerarotate::Reflect(engine::Reflector& r) {
 void camerarotate::Start() {
     originalRotation = transform()->LocalRotation();
     tRotation = originalRotation;
-    Vendrel::GameController* controller = Vendrel::GameController::Instance();
-    if (!controller) return;
-    const auto& settings = controller->playerSettings;
-    aimSens = settings->aimSensitivity;
-    normalSens = settings->normalSenstivity;
-    settings->cameraRotate = this;
-    aim_ = std::shared_ptr<const bool>(settings, &settings->aim);
+    if (auto* settings = TakeLookSettings(aimSens, normalSens, aim_)) settings->cameraRotate = this;
 }
 
 void camerarotate::LateUpdate() {
@@ -40,7 +34,7 @@ void camerarotate::LateUpdate() {
     tRotation = originalRotation * engine::AngleAxis(rotationY, engine::Vec3(-1.0f, 0.0f, 0.0f));
 
     engine::Transform& t = *transform();
-    const float ease = std::min(1.0f, time.DeltaTime() * 25.0f / smoothFactor);
+    const float ease = LookEase(smoothFactor);
     const engine::Vec3 eased = engine::EulerAngles(engine::Slerp(t.LocalRotation(), tRotation, ease));
     engine::Vec3 euler = t.LocalEulerAngles();
     euler.x = eased.x;  // only the pitch follows

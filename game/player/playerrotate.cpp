@@ -1,10 +1,8 @@
 #include "game/player/playerrotate.h"
 
-#include <algorithm>
-
 #include "engine/core/Api.h"
 #include "engine/core/Transform.h"
-#include "game/missions/GameController.h"
+#include "game/player/LookSettings.h"
 #include "game/player/camerarotate.h"
 
 void playerrotate::Reflect(engine::Reflector& r) {
@@ -21,13 +19,7 @@ void playerrotate::Reflect(engine::Reflector& r) {
 void playerrotate::Start() {
     originalRotation = transform()->LocalRotation();
     tRotation = originalRotation;
-    Vendrel::GameController* controller = Vendrel::GameController::Instance();
-    if (!controller) return;
-    const auto& settings = controller->playerSettings;
-    aimSens = settings->aimSensitivity;
-    normalSens = settings->normalSenstivity;
-    settings->playerRotate = this;
-    aim_ = std::shared_ptr<const bool>(settings, &settings->aim);
+    if (auto* settings = TakeLookSettings(aimSens, normalSens, aim_)) settings->playerRotate = this;
 }
 
 void playerrotate::LateUpdate() {
@@ -41,7 +33,7 @@ void playerrotate::LateUpdate() {
         tRotation = originalRotation * engine::AngleAxis(rotationX, engine::kUp);
     }
     engine::Transform& t = *transform();
-    const float ease = std::min(1.0f, engine::GetTime().DeltaTime() * 25.0f / smoothFactor);
+    const float ease = LookEase(smoothFactor);
     t.LocalRotation(engine::Slerp(t.LocalRotation(), tRotation, ease));
 }
 
