@@ -199,6 +199,7 @@ void playercontroller::Update() {
 }
 
 void playercontroller::Climb() {
+    if (weaponSelector_) weaponSelector_->hideweapons = true;
     crouching = false;
     airTime = 0.0f;
     if (myAudioSource) {
@@ -220,6 +221,7 @@ void playercontroller::Climb() {
 void playercontroller::WalkOrFall(bool grounded) {
     const engine::Time& time = engine::GetTime();
     const float now = time.Seconds();
+    if (weaponSelector_) weaponSelector_->hideweapons = false;
     FaceLadder(false);
     targetDirection = engine::Normalized(xValue * right + yValue * forward);
     targetVelocity = targetDirection;

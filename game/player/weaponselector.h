@@ -10,6 +10,8 @@ public:
     void Start() override;
 
     engine::Routine SwitchWeapn(int id);
+
+    bool hideweapons = false;  // put the weapon away; the player sets it while on a ladder
     void NextWeapon();
     void OnBatButtonClick();
 };

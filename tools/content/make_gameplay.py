@@ -305,7 +305,9 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "walkloop": {"asset": S + "footsteps_walk.json"}, "runloop": {"asset": S + "footsteps_run.json"},
         "crouchloop": {"asset": S + "footsteps_crouch.json"}, "climbloop": {"asset": S + "ladder_climb.json"},
         "jumpclip": {"asset": S + "jump.json"}, "landclip": {"asset": S + "land.json"},
-        "mask": 1, "autoFireMask": 1 << 9}}],
+        "mask": 1, "autoFireMask": 1 << 9,
+        # A drop from the 3 m platform (about 0.6 s airborne) hurts; jumps and the 1.2 m ledge do not.
+        "falltreshold": 0.45, "falldamage": 20}}],
     "children": [
     {"name": "Head", "id": HEAD, "position": [0, 1.6, 0], "components": [
         {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}], "children": [

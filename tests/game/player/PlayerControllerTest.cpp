@@ -10,6 +10,7 @@
 #include "engine/ui/RawImage.h"
 #include "game/player/LadderVolume.h"
 #include "game/player/playerrotate.h"
+#include "game/player/weaponselector.h"
 
 namespace {
 
@@ -294,8 +295,9 @@ TEST_F(Player, TheScriptedWalkArrivesTurnsToTheTargetAndHandsBackTheLook) {
     EXPECT_NEAR(engine::WrapAngle(playerObject->transform()->EulerAngles().y - 90.0f), 0.0f, 0.2f);
 }
 
-TEST_F(Player, ALadderVolumeCarriesTheJumpingPlayerUpFacingTheLadderUntilItIsLeft) {
+TEST_F(Player, ALadderVolumeCarriesTheJumpingPlayerUpFacingTheLadderWeaponAwayUntilItIsLeft) {
     auto* look = playerObject->AddComponent<playerrotate>();
+    auto* weapons = playerObject->AddComponent<weaponselector>();
     playerObject->Tag("Player");
     auto* ladder = Child(root, "Ladder Volume");
     ladder->transform()->SetPositionAndRotation({0.0f, 1.7f, 0.5f}, engine::Euler(0.0f, 180.0f, 0.0f));
@@ -315,11 +317,13 @@ TEST_F(Player, ALadderVolumeCarriesTheJumpingPlayerUpFacingTheLadderUntilItIsLef
     Seconds(1.0);
     EXPECT_GT(playerObject->transform()->Position().y, 1.0f);
     EXPECT_TRUE(look->climbing);
+    EXPECT_TRUE(weapons->hideweapons);
 
     playerObject->transform()->Position({10.0f, 0.0f, 0.0f});
     Seconds(0.2);
     EXPECT_FALSE(player->climbladder);
     EXPECT_FALSE(look->climbing);
+    EXPECT_FALSE(weapons->hideweapons);
 }
 
 }  // namespace
