@@ -122,6 +122,8 @@ S = "assets/sounds/"
 CAMERA, WEAPON_ROOT, HEAD = 70, 71, 72
 STEP_SRC, HURT_SRC = 74, 75
 HEALTH_TEXT, HEALTH_FILL, SHIELD_TEXT2, SHIELD_FILL, PAIN = 80, 81, 82, 83, 84
+HIT_OVERLAY = 85
+MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
     (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
@@ -152,6 +154,14 @@ hud_children = [
                                         {"type": "Joystick", "fields": {"handle": 60}}],
      "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.8), False, sprite="JoystickHandle")]}]},
     {"name": "Pain", "components": [stretch(), {"type": "RawImage", "id": PAIN, "fields": {"color": [0.8, 0, 0, 0], "raycastTarget": False}}]},
+    {"name": "Hit Overlay", "components": [stretch(), {"type": "Image", "id": HIT_OVERLAY, "fields": {
+        "color": [1, 0, 0, 0], "raycastTarget": False}}]},
+    # Arrows around the crosshair towards whatever hurt the player.
+    {"name": "Direction Markers", "components": [rect((0.5, 0.5), (0, 0), (0, 0))], "children": [
+        {"name": name, "id": MARKERS[name], "active": False, "rotation": [0, 0, roll],
+         "components": [rect((0.5, 0.5), pos, (72, 72)), image((1, 0.25, 0.2, 0.9), False, sprite="DirectionArrow")]}
+        for name, pos, roll in [("Front", (0, 120), 0), ("Right", (120, 0), -90), ("Back", (0, -120), 180),
+                                ("Left", (-120, 0), 90)]]},
     {"name": "Look Area", "components": [rect((0.5, 0), (240, 0), (1100, 1080), pivot=(0.5, 0)), image((0, 0, 0, 0)),
                                          {"type": "TouchHandler"}]},
     {"name": "Health", "components": [rect((0, 1), (200, -130), (320, 40)), image((0, 0, 0, 0.5), False, sprite="HealthBarFrame")],
@@ -307,7 +317,12 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "jumpclip": {"asset": S + "jump.json"}, "landclip": {"asset": S + "land.json"},
         "mask": 1, "autoFireMask": 1 << 9,
         # A drop from the 3 m platform (about 0.6 s airborne) hurts; jumps and the 1.2 m ledge do not.
-        "falltreshold": 0.45, "falldamage": 20}}],
+        "falltreshold": 0.45, "falldamage": 20, "HitEffect": HIT_OVERLAY,
+        # Degrees from straight ahead, clockwise; the bounds are exclusive, so behind takes both ends.
+        "enemyIndicators": [
+            {"name": n, "minAngle": lo, "maxAngle": hi, "screenImage": MARKERS[m]}
+            for n, m, lo, hi in [("front", "Front", -45, 45), ("right", "Right", 45, 135), ("left", "Left", -135, -45),
+                                 ("behind", "Back", 135, 181), ("behind", "Back", -181, -135)]]}}],
     "children": [
     {"name": "Head", "id": HEAD, "position": [0, 1.6, 0], "components": [
         {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}], "children": [
@@ -350,7 +365,8 @@ scene = {"objects": [
     tps,
     crowd,
     {"name": "Pool", "components": [{"type": "PoolingManager", "fields": {"pools": [
-        {"name": "Crawlers", "typeOfObject": "Enemy", "objectTemplate": {"template": "templates/Crawler.json"}, "numberOfPool": 2}]}},
+        {"name": "Crawlers", "typeOfObject": "Enemy", "objectTemplate": {"template": "templates/Crawler.json"}, "numberOfPool": 2},
+        {"name": "Dogs", "typeOfObject": "SpecialEnemy", "objectTemplate": {"template": "templates/Dog.json"}, "numberOfPool": 2}]}},
         {"type": "CustomInputHandler", "fields": {"layerHit": 1 << 11}}]},
     {"name": "Game Controller", "components": [{"type": "GameController", "id": GC, "fields": {
         "mainPlayer": PLAYER, "missions": MISSION_IDS, "tpsMain": TPS_MAIN, "tpsPlayer": TPS_PLAYER,
