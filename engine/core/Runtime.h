@@ -21,6 +21,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/events/Event.h"
 #include "engine/math/Math.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
@@ -110,6 +111,10 @@ public:
     [[nodiscard]] QualitySettings& Quality() { return quality_; }
     [[nodiscard]] MessageTable& Messages() { return messages_; }
     [[nodiscard]] Screen& GetScreen() { return screen_; }
+
+    // Raised with true when the app leaves the foreground (the OS may end it
+    // without further notice) and with false when it comes back.
+    Event<bool> ApplicationPause;
 
     // Called by GameObject/Component; not for game code.
     void OnActiveChanged(GameObject& object);

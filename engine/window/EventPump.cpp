@@ -152,8 +152,14 @@ void EventPump::Pump() {
 void EventPump::SetPaused(bool& flag, bool on) {
     const bool was = Paused();
     flag = on;
-    if (!was && Paused()) runtime_.Prefs().Flush();
-    if (was && !Paused()) resumed_ = true;
+    if (!was && Paused()) {
+        runtime_.ApplicationPause.Raise(true);
+        runtime_.Prefs().Flush();
+    }
+    if (was && !Paused()) {
+        resumed_ = true;
+        runtime_.ApplicationPause.Raise(false);
+    }
 }
 
 float EventPump::PixelScale() const {

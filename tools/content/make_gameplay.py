@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes content/scenes/GamePlay.json (the mission scene: arena, player rig,
 three missions of waves, the end-of-run rig, the heads-up display with its
-pause, revive and result screens, and the fader) and the enemy templates.
+pause, revive and result screens, and the fader) and the boss template.
+The dog and zombie templates come from make_dog.py and make_zombies.py.
 Run from the repository root; the outputs are committed."""
-import json
+from contentfile import write
 
 M = "assets/materials/"
 _next_id = [1000]
@@ -12,12 +13,6 @@ _next_id = [1000]
 def new_id():
     _next_id[0] += 1
     return _next_id[0]
-
-
-def write(path, doc):
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
 
 
 # --- enemy templates -----------------------------------------------------------
@@ -31,12 +26,6 @@ def enemy_template(name, rig, brain, collider):
     ]}}
 
 
-write("content/templates/Zombie.json", enemy_template("Zombie", "Zombie", "ZombiesManger",
-                                                      {"center": [0, 0.9, 0], "radius": 0.35, "height": 1.8}))
-write("content/templates/Crawler.json", enemy_template("Crawler", "Crawler", "ZombiesManger",
-                                                       {"center": [0, 0.3, 0], "radius": 0.3, "height": 0.6}))
-write("content/templates/Dog.json", enemy_template("Dog", "Dog", "BasicAI",
-                                                   {"center": [0, 0.45, 0], "radius": 0.3, "height": 0.9, "direction": 2}))
 write("content/templates/Boss.json", enemy_template("Boss", "BossAxe", "BossManager",
                                                     {"center": [0, 1.2, 0], "radius": 0.6, "height": 2.4}))
 
