@@ -9,6 +9,8 @@
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
 #include "game/data/XPs.h"
+#include "game/inventory/InventoryDetail.h"
+#include "game/inventory/InventorySystem.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MissionDetail.h"
@@ -40,6 +42,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<GameData>("GameData");
     types.Register<Generic>("Generic");
     types.Register<XPs>("XPs");
+    types.Register<Inventory::InventoryDetail>("InventoryDetail");
+    types.Register<Inventory::InventorySystem>("InventorySystem");
     types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<SoundController>("SoundController");

@@ -21,12 +21,29 @@ void Generic::Awake() {
         isCreated = true;
         instance_ = this;
         engine::DontDestroyOnLoad(gameObject());
+        if (ivDetail) ivDetail->Load();
+        engine::Rt().ApplicationPause.Add(this, &Generic::OnApplicationPause);
     }
     if (gameData) gameData->SetUnlockedMission();
 }
 
+void Generic::OnDestroy() {
+    if (instance_.Get() != this) return;  // a duplicate never loaded the inventory
+    engine::Rt().ApplicationPause.Remove(this, &Generic::OnApplicationPause);
+    SaveInventory();
+}
+
+void Generic::OnApplicationPause(bool paused) {
+    if (paused) SaveInventory();
+}
+
+void Generic::SaveInventory() {
+    if (ivDetail) ivDetail->Save();
+}
+
 void Generic::Reflect(engine::Reflector& r) {
     r.Field("gameData", gameData);
+    r.Field("ivDetail", ivDetail);
     r.Field("bonusPurchaseType", bonusPurchaseType);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "game/data/GameData.h"
+#include "game/inventory/InventoryDetail.h"
 
 // The long-lived game singleton: the wallet, experience credit, the life line,
-// and the game data every other part reaches through it. Cash, Xp and LifeLine
-// add on assignment; a debit is a negative amount and is never refused here.
+// and the game data and inventory every other part reaches through it. Cash,
+// Xp and LifeLine add on assignment; a debit is a negative amount and is never
+// refused here. The singleton loads the inventory once when it claims its
+// role and saves it at shutdown and whenever the app leaves the foreground.
 class Generic : public engine::Component {
 public:
     static Generic* Instance();
     static void ResetStatics();
 
     void Awake() override;
+    void OnDestroy() override;
     void Reflect(engine::Reflector& r) override;
 
     [[nodiscard]] int Cash();
@@ -26,9 +30,14 @@ public:
     int tempCash = 0;  // 0 = not read yet
     int tempXp = 0;
     engine::Ref<Vendrel::GameData> gameData;
+    engine::Ref<Vendrel::Inventory::InventoryDetail> ivDetail;
     Vendrel::Enum::InventoryType bonusPurchaseType = Vendrel::Enum::InventoryType::None;
 
 private:
+    // The OS may end a backgrounded app without another word.
+    void OnApplicationPause(bool paused);
+    void SaveInventory();
+
     static inline engine::Ref<Generic> instance_;
     static inline bool isCreated = false;
 };

@@ -1,0 +1,34 @@
+#pragma once
+// The inventory data asset: one Details per item type, holding the live state
+// of every item for the whole run. Load() at start-up and Save() on the way
+// out (and whenever the app leaves the foreground) carry purchase flags and
+// amounts through the preference store.
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/inventory/Details.h"
+
+namespace Vendrel::Inventory {
+
+class InventoryDetail : public engine::Object {
+public:
+    std::vector<Details> ivList;
+
+    void Reflect(engine::Reflector& r) override;
+
+    // The first record of that type, or null.
+    [[nodiscard]] Details* getCurrentDetail(Enum::InventoryType type);
+    // Adds to the item's amount and marks it picked; no record, no effect.
+    void PickItem(Enum::InventoryType type, float amount);
+    // Only the item's panel entry reacts to a use; the amount is not lowered here.
+    void UseItem(Enum::InventoryType type, float amount);
+
+    // Per record, with P = the type's member name and A = name followed by
+    // amountTitle: a stored P gives the purchase flag and A defaults to one
+    // portion; without P the item is owned when IsDefault and A defaults to
+    // the configured amount, or 0 in the Pistol group.
+    void Load();
+    void Save();
+};
+
+}  // namespace Vendrel::Inventory
