@@ -4,6 +4,8 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/ai/BasicAI.h"
+#include "game/ai/BasicHitPoint.h"
+#include "game/ai/TestRagdol.h"
 #include "game/ai/BossManager.h"
 #include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
@@ -71,6 +73,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<AI::ZombiesManger>("ZombiesManger");
     types.Register<AI::BossManager>("BossManager");
     types.Register<AI::BasicAI>("BasicAI");
+    types.Register<AI::BasicHitPoint>("BasicHitPoint");
+    types.Register<TestRagdol>("TestRagdol");
     types.Register<AdsManager>("AdsManager");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");

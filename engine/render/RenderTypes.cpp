@@ -7,6 +7,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WorldText.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterRenderTypes(TypeRegistry& types) {
     types.Register<Light>("Light");
     types.Register<RenderSettings>("RenderSettings");
     types.Register<CharacterRig>("CharacterRig");
+    types.Register<WorldText>("WorldText");
     types.Register<Material>("Material");
     types.Register<MeshData>("MeshData");
 }

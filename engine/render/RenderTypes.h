@@ -3,8 +3,8 @@
 
 namespace engine {
 
-// Camera, MeshRenderer, Light, RenderSettings, CharacterRig, and the data
-// assets Material and MeshData.
+// Camera, MeshRenderer, Light, RenderSettings, CharacterRig, WorldText, and
+// the data assets Material and MeshData.
 void RegisterRenderTypes(TypeRegistry& types);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <glm/ext/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderDeviceImpl.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -166,6 +168,12 @@ void Renderer::Remove(Light& light) {
 // The settings enabled last win, so removal keeps the order.
 void Renderer::Add(RenderSettings& settings) { settings_.push_back(&settings); }
 void Renderer::Remove(RenderSettings& settings) { std::erase(settings_, &settings); }
+void Renderer::Add(WorldText& text) {
+    AddTo(worldTexts_, text, [](WorldText* w) -> int& { return w->slot_; });
+}
+void Renderer::Remove(WorldText& text) {
+    RemoveFrom(worldTexts_, text, [](WorldText* w) -> int& { return w->slot_; });
+}
 
 void Renderer::AfterLateUpdate(const Time& time) {
     if (!device_) return;
@@ -188,6 +196,8 @@ void Renderer::AfterLateUpdate(const Time& time) {
     }
     for (const Camera* camera : sortedCameras_) DrawCamera(*camera, env, time.Seconds());
 
+    BuildWorldTexts();
+    device_->DrawUi(worldTextCanvas_, time.FrameCount());
     for (const UiCanvasDraw& canvas : ui_->DrawList().canvases) device_->DrawUi(canvas, time.FrameCount());
     if (overlay_) {
         BuildOverlay(frameMs);
@@ -279,6 +289,31 @@ void Renderer::ChooseLights(const Vec3& viewer, gl::LightSetup& out) {
         const Light& l = *pointScratch_[i].second;
         out.pointPosition[i] = Vec4(l.transform()->Position(), l.Range());
         out.pointColor[i] = Rgb(l.Color()) * l.Intensity();
+    }
+}
+
+void Renderer::BuildWorldTexts() {
+    UiCanvasDraw& canvas = worldTextCanvas_;
+    canvas.items.clear();
+    const Camera* camera = worldTexts_.empty() ? nullptr : MainCamera();
+    if (!camera) return;
+    // Runs keep their strings from frame to frame, so texts that fit their
+    // capacity cost no allocation.
+    std::uint32_t used = 0;
+    for (const WorldText* text : worldTexts_) {
+        const std::optional<Vec2> at = WorldTextScreenPoint(*camera, text->transform()->Position());
+        if (!at || text->text_.empty()) continue;
+        if (used == canvas.texts.size()) canvas.texts.emplace_back();
+        UiTextRun& run = canvas.texts[used];
+        run.text.assign(text->text_);
+        run.rect = {at->x, at->y, 0.0f, 0.0f};  // centred on the point
+        run.fontSize = text->fontSize_;
+        run.bold = text->bold_;
+        run.align = UiTextAlign::MiddleCenter;
+        run.wrap = false;
+        run.color = text->color_;
+        canvas.items.push_back({UiDrawItem::Kind::Text, used});
+        ++used;
     }
 }
 

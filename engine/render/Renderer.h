@@ -5,8 +5,9 @@
 //
 // Per frame: cameras in ascending depth, each clearing as it says and drawing
 // the opaque meshes of its culling mask (batched by mesh and material), then
-// the transparent ones farthest first, then the particles; then the UI
-// canvases in sort order and, when shown, the developer overlay.
+// the transparent ones farthest first, then the particles; then the world
+// texts over the main camera's view, the UI canvases in sort order and, when
+// shown, the developer overlay.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@ class Camera;
 class MeshRenderer;
 class Light;
 class RenderSettings;
+class WorldText;
 class Material;
 class UiSystem;
 class ParticleSystemManager;
@@ -90,11 +92,15 @@ public:
     void Remove(Light& light);
     void Add(RenderSettings& settings);
     void Remove(RenderSettings& settings);
+    void Add(WorldText& text);
+    void Remove(WorldText& text);
 
 private:
     void DrawCamera(const Camera& camera, const gl::Environment& env, float seconds);
     void ChooseLights(const Vec3& viewer, gl::LightSetup& out);
     void BuildOverlay(float frameMs);
+    // Lays the world texts out for the main camera; an empty canvas without one.
+    void BuildWorldTexts();
 
     Runtime& runtime_;
     std::unique_ptr<gl::Device> device_;
@@ -105,6 +111,7 @@ private:
     std::vector<MeshRenderer*> meshes_;
     std::vector<Light*> lights_;
     std::vector<RenderSettings*> settings_;
+    std::vector<WorldText*> worldTexts_;
     std::vector<std::unique_ptr<Material>> palette_;
     Camera* main_ = nullptr;
     std::int64_t mainFrame_ = -1;
@@ -115,6 +122,7 @@ private:
     std::vector<gl::MeshDraw> opaque_;
     std::vector<gl::MeshDraw> transparent_;
     std::vector<std::pair<float, const Light*>> pointScratch_;
+    UiCanvasDraw worldTextCanvas_;
 
     bool overlay_ = false;
     UiCanvasDraw overlayCanvas_;

@@ -1,14 +1,65 @@
 #include "game/ai/BasicAI.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/Api.h"
+#include "engine/render/WorldText.h"
+#include "engine/routines/Waits.h"
+#include "engine/tween/Tween.h"
+#include "game/missions/GameController.h"
+#include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
+#include "game/missions/UIController.h"
+#include "game/player/playercontroller.h"
 
 namespace Vendrel::AI {
 
+namespace {
+
+constexpr float kTurnRate = 5.0f;        // share of the way to facing the target per second while biting
+constexpr float kFlinchSeconds = 0.65f;  // length of the graph's "Hit" state
+constexpr float kCorpseSeconds = 6.0f;
+
+Missions::MissionHandler* Handler() {
+    GameController* gc = GameController::Instance();
+    return gc ? gc->missionHandler.Get() : nullptr;
+}
+
+UIController* Display() {
+    GameController* gc = GameController::Instance();
+    return gc ? gc->uiController.Get() : nullptr;
+}
+
+}  // namespace
+
+void BasicAI::Sync::Reflect(engine::Reflector& r) {
+    r.Field("name", name);
+    r.Field("animationIndex", animationIndex);
+    r.Field("agentSpeed", agentSpeed);
+    r.Field("attackRange", attackRange);
+}
+
 void BasicAI::Reflect(engine::Reflector& r) {
     r.Field("Type", Type);
+    r.Field("syncFollow", syncFollow);
     r.Field("IsAlert", IsAlert);
+    r.Field("target", target);
     r.Field("health", health);
+    r.Field("startDelay", startDelay);
+    r.Field("damageTextTemplate", damageTextTemplate);
     r.Field("Damage", Damage);
+    r.Field("audioSource", audioSource);
+    r.Field("hitSounds", hitSounds);
+    r.Field("attackSounds", attackSounds);
+    r.Method("OnDamage", &BasicAI::OnDamage);
+    r.Method("OnHit", &BasicAI::OnHit);
+    r.Method("OnAttack", &BasicAI::OnAttack);
+    r.Method("OnHitSound", &BasicAI::OnHitSound);
+    r.Method("OnAttackSound", &BasicAI::OnAttackSound);
+    r.Method("DogAttackFreez", &BasicAI::DogAttackFreez);
+    r.Method("DogAttack", &BasicAI::DogAttack);
 }
 
 void BasicAI::SetBossData(const ShadowEnemyDog& dog) {
@@ -16,6 +67,186 @@ void BasicAI::SetBossData(const ShadowEnemyDog& dog) {
     health = float(dog.health);
     Damage = dog.Damage;
     startDelay = dog.startDelay;
+}
+
+void BasicAI::Start() {
+    SelectType();
+    if (GameController* gc = GameController::Instance(); gc && gc->playerController)
+        tempTarget = gc->playerController->transform();
+    if (IsAlert) target = tempTarget;
+    maxHealth = health;
+}
+
+void BasicAI::SelectType() {
+    isAlive = true;
+    agent = GetComponent<engine::NavMeshAgent>();
+    anim = GetComponent<engine::Animator>();
+    if (agent) agent->Enabled(false);
+    StopAllRoutines();
+    StartRoutine(IdleBehavior());
+    OnAttackSound();
+}
+
+engine::Routine BasicAI::IdleBehavior() {
+    if (const auto index = std::size_t(Type); index < syncFollow.size()) {
+        currentSync = syncFollow[index];
+    } else {
+        engine::Log().Error("BasicAI \"{}\": no syncFollow entry for type {}; it stands still", gameObject()->Name(),
+                            engine::EnumToString(Type));
+        currentSync = {};
+    }
+    if (engine::Animator* a = anim.Get()) {
+        a->SetFloat(kType, currentSync.animationIndex);
+        a->SetInteger(kState, kIdle);
+    }
+    while ((isAlive && !target) || !IsAlert) co_await engine::EndOfFrame();
+
+    co_await engine::WaitForSeconds(startDelay);
+    if (agent) agent->Enabled(true);
+    IsHit = false;
+    if (engine::Animator* a = anim.Get()) a->SetInteger(kState, kChase);
+    StartRoutine(FollowBehavior());
+}
+
+engine::Routine BasicAI::FollowBehavior() {
+    for (;;) {
+        engine::NavMeshAgent* nav = agent.Get();
+        engine::Animator* animator = anim.Get();
+        const engine::Transform* chased = target.Get();
+        if (!isAlive || !IsAlert || !chased) {
+            if (nav) nav->Speed(0.0f);
+            if (!chased || !IsAlert) {
+                StopAllRoutines();
+                StartRoutine(IdleBehavior());
+            }
+            co_await engine::NextFrame();
+            co_return;
+        }
+
+        engine::Transform& self = *transform();
+        if (IsAgentDistance(currentSync.attackRange)) {
+            isAttack = true;
+            if (nav) nav->UpdateRotation(false);
+            const engine::Vec3 toTarget = chased->Position() - self.Position();
+            if (tempDistance > 1e-4f) {
+                const float t = kTurnRate * engine::GetTime().DeltaTime();
+                self.Rotation(engine::Slerp(self.Rotation(), engine::LookRotation(toTarget / tempDistance), t));
+            }
+            if (animator) animator->SetInteger(kState, kBite);
+        } else {
+            if (nav) nav->UpdateRotation(true);
+            isAttack = false;
+            if (animator) animator->SetInteger(kState, kChase);
+        }
+
+        if (nav && nav->Enabled()) {
+            nav->SetDestination(chased->Position());
+            const float speed = IsHit || isAttack ? 0.0f : currentSync.agentSpeed;
+            if (nav->Speed() != speed) nav->Speed(speed);
+        }
+
+        if (IsHit && isAlive && animator && animator->GetCurrentAnimatorStateInfo(0).NameHash() == kHit) {
+            co_await engine::WaitForSeconds(kFlinchSeconds);
+            IsHit = !isAlive;
+        } else {
+            co_await engine::NextFrame();
+        }
+    }
+}
+
+bool BasicAI::IsAgentDistance(float range) {
+    if (!target) return false;
+    tempDistance = engine::Distance(transform()->Position(), target->Position());
+    return tempDistance <= range;
+}
+
+void BasicAI::OnHitDamage(const AI::Damage& damage) {
+    if (!isAlive) return;
+    health -= damage.value;
+    ShowHittEffect(damage.hitPosition, damage.value);
+    if (health <= 0.0f) {
+        Death();
+        const bool isHead = damage.hitPart == HitPart::Head;
+        if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(isHead);
+        if (UIController* ui = Display(); ui && isHead) ui->OnHeadShot("head shot");
+    } else if (!IsHit) {
+        IsHit = true;
+        if (engine::Animator* a = anim.Get()) a->SetTrigger(kHit);
+    }
+}
+
+void BasicAI::Death() {
+    IsHit = true;
+    isAlive = false;
+    IsAlert = false;
+    health = 0.0f;
+    if (engine::Animator* a = anim.Get()) {
+        a->Speed(1.0f);
+        a->SetInteger(kState, kDead);
+        a->SetTrigger(kIsDead);
+    }
+    if (engine::NavMeshAgent* nav = agent.Get(); nav && nav->Enabled()) {
+        nav->Speed(0.0f);
+        nav->Velocity(engine::Vec3(0.0f));
+        nav->IsStopped(true);
+    }
+    engine::Destroy(gameObject(), kCorpseSeconds);
+}
+
+void BasicAI::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
+    if (effectCount > 0.0f && damageTextTemplate) {
+        const engine::Quat facing = tempTarget ? tempTarget->LocalRotation() : engine::Identity();
+        const std::string text = fmt::format("{}", std::lround(damage));
+        engine::Random& random = engine::Rand();
+        for (int i = 0; float(i) < effectCount; ++i) {
+            engine::GameObject* number = engine::Instantiate(*damageTextTemplate, hitPoint, facing);
+            if (auto* label = number->GetComponent<engine::WorldText>()) label->Value(text);
+            engine::Vec3 drift;
+            drift.x = random.Range(-0.5f, 0.5f);
+            drift.y = random.Range(0.2f, 1.0f);
+            drift.z = random.Range(-0.5f, 0.5f);
+            engine::Tween::Move(*number->transform(), hitPoint + drift, effectTime - 0.1f);
+            engine::Destroy(number, effectTime);
+        }
+    }
+    OnHitSound();
+}
+
+void BasicAI::OnDamage() {
+    if (!isAlive) return;
+    engine::Rt().GetHaptics().Vibrate();
+    if (engine::Transform* bitten = target.Get())
+        if (auto* player = bitten->GetComponent<playercontroller>()) player->Damage(Damage, transform()->Position());
+    OnAttackSound();
+}
+
+void BasicAI::OnHit(int id) { IsHit = id == 1; }
+
+void BasicAI::OnAttack(int /*id*/) { engine::Log().Info("Attack Id"); }
+
+void BasicAI::OnHitSound() { PlayOnce(hitSounds); }
+
+void BasicAI::OnAttackSound() { PlayOnce(attackSounds); }
+
+void BasicAI::PlayOnce(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
+    engine::AudioSource* source = audioSource.Get();
+    if (!source || source->IsPlaying() || clips.empty()) return;
+    // The style's animation index picks the clip; styles beyond the list take the first.
+    const int index = int(currentSync.animationIndex);
+    source->PlayOneShot(clips[index >= 0 && std::size_t(index) < clips.size() ? std::size_t(index) : 0]);
+}
+
+void BasicAI::DogAttackFreez() {
+    IsHit = true;
+    currentSync.agentSpeed = 0.0f;
+    if (engine::Animator* a = anim.Get()) a->Speed(0.0f);
+}
+
+void BasicAI::DogAttack() {
+    if (!isAlive) return;
+    if (UIController* ui = Display()) ui->OnHeadShot("dog killed");
+    if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(false);
+    Death();
 }
 
 }  // namespace Vendrel::AI
