@@ -3,10 +3,12 @@
 #include "engine/core/Runtime.h"
 
 #include "game/ads/AdsManager.h"
+#include "game/ai/AttackSMB.h"
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicHitPoint.h"
 #include "game/ai/TestRagdol.h"
 #include "game/ai/BossManager.h"
+#include "game/ai/ZombieHitPoint.h"
 #include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
@@ -71,6 +73,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<playerrotate>("playerrotate");
     types.Register<camerarotate>("camerarotate");
     types.Register<AI::ZombiesManger>("ZombiesManger");
+    types.Register<AI::ZombieHitPoint>("ZombieHitPoint");
+    types.Register<AI::AttackSMB>("AttackSMB");
     types.Register<AI::BossManager>("BossManager");
     types.Register<AI::BasicAI>("BasicAI");
     types.Register<AI::BasicHitPoint>("BasicHitPoint");

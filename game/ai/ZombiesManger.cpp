@@ -1,14 +1,106 @@
 #include "game/ai/ZombiesManger.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationHash.h"
+#include "engine/core/Api.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/WorldText.h"
+#include "engine/routines/Waits.h"
+#include "engine/tween/Tween.h"
+#include "game/missions/GameController.h"
+#include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
+#include "game/missions/SoundController.h"
+#include "game/missions/UIController.h"
+#include "game/player/playercontroller.h"
 
 namespace Vendrel::AI {
+
+namespace {
+
+constexpr int kType = engine::AnimationHash("Type");
+constexpr int kIdleType = engine::AnimationHash("IdleType");
+constexpr int kFollowType = engine::AnimationHash("FollowType");
+constexpr int kAttackType = engine::AnimationHash("AttackType");
+constexpr int kHitType = engine::AnimationHash("HitType");
+constexpr int kDieType = engine::AnimationHash("DieType");
+constexpr int kIsAttack = engine::AnimationHash("IsAttack");
+constexpr int kGround = engine::AnimationHash("Ground");
+constexpr int kHitBack = engine::AnimationHash("HitBack");
+constexpr int kJump = engine::AnimationHash("Jump");
+constexpr int kHitTrigger = engine::AnimationHash("HitTrigger");
+constexpr int kIsDead = engine::AnimationHash("IsDead");
+constexpr int kDogAttack = engine::AnimationHash("DogAttack");
+constexpr int kStandUp = engine::AnimationHash("standUp");
+
+constexpr int kIdleAnimatorType = 0;  // the animator's "Type" before the chase
+constexpr int kWalkGaits = 14;        // gaits a crawler that stood up draws from
+constexpr int kFallenGaits = 4;       // gaits a walker that fell draws from
+constexpr int kDefaultWalkGait = 9;
+constexpr int kDefaultCrawlGait = 2;
+constexpr float kFallHealth = 50.0f;  // a head shot below this may fell a walker
+constexpr float kTurnRate = 5.0f;     // facing the target while striking, per second
+constexpr float kStandUpPause = 0.5f;
+constexpr float kStandUpHold = 1.0f;
+constexpr float kLandingPause = 0.3f;
+constexpr float kRemoveDelay = 3.0f;
+constexpr float kDogKillDestroyDelay = 10.0f;
+constexpr float kRagdollPush = 3000.0f;
+// The leap lands on anything but the enemies' hit colliders, its own included.
+constexpr int kEnemyHitLayer = 14;
+constexpr int kGroundMask = ~(1 << kEnemyHitLayer);
+
+Missions::MissionHandler* Handler() {
+    GameController* gc = GameController::Instance();
+    return gc ? gc->missionHandler.Get() : nullptr;
+}
+
+UIController* Display() {
+    GameController* gc = GameController::Instance();
+    return gc ? gc->uiController.Get() : nullptr;
+}
+
+void PlaySound(SoundController::SoundType type) {
+    if (SoundController* sound = SoundController::Instance()) sound->PlaySound(type);
+}
+
+}  // namespace
+
+void ZombiesManger::Sync::Reflect(engine::Reflector& r) {
+    r.Field("name", name);
+    r.Field("animationIndex", animationIndex);
+    r.Field("agentSpeed", agentSpeed);
+}
 
 void ZombiesManger::Reflect(engine::Reflector& r) {
     r.Field("zombieType", zombieType);
     r.Field("zombieStart", zombieStart);
+    r.Field("syncFollow", syncFollow);
+    r.Field("syncCrawl", syncCrawl);
+    r.Field("syncIndex", syncIndex);
+    r.Field("startDelay", startDelay);
     r.Field("IsAlert", IsAlert);
+    r.Field("attackDistance", attackDistance);
+    r.Field("crwalUpDistance", crwalUpDistance);
+    r.Field("IsRagdoll", IsRagdoll);
     r.Field("health", health);
+    r.Field("damageTextTemplate", damageTextTemplate);
+    r.Field("forwardLenght", forwardLenght);
+    r.Field("jumpSpeed", jumpSpeed);
+    r.Field("audioSource", audioSource);
+    r.Field("hitSounds", hitSounds);
+    r.Field("attackSounds", attackSounds);
+    r.Field("standingBody", standingBody);
+    r.Field("crawlingBody", crawlingBody);
+    r.Method("OnHit", &ZombiesManger::OnHit);
+    r.Method("OnHitSound", &ZombiesManger::OnHitSound);
+    r.Method("OnAttackSound", &ZombiesManger::OnAttackSound);
+    r.Method("DogAttackFreez", &ZombiesManger::DogAttackFreez);
+    r.Method("DogAttack", &ZombiesManger::DogAttack);
 }
 
 void ZombiesManger::SetZombieData(const ShadowEnemyZombies& temp) {
@@ -18,6 +110,305 @@ void ZombiesManger::SetZombieData(const ShadowEnemyZombies& temp) {
     syncIndex = temp.SyncIndex;
     health = float(temp.health);
     forwardLenght = temp.jumpLenght;
+}
+
+// --- lifecycle ------------------------------------------------------------------
+
+void ZombiesManger::Start() {
+    SelectType();
+    if (IsRagdoll) SetRigidBody(true);
+    if (GameController* gc = GameController::Instance(); gc && gc->playerController)
+        tempTarget = gc->playerController->transform();
+    if (IsAlert) target = tempTarget;
+}
+
+void ZombiesManger::SelectType() {
+    isAlive = true;
+    agent = GetComponent<engine::NavMeshAgent>();
+    anim = GetComponent<engine::Animator>();
+    if (agent) agent->Enabled(false);
+    BecomeType(zombieType);
+    StopAllRoutines();
+    StartRoutine(IdleBehavior());
+    attackValue = float(engine::Rand().Range(1, 4));
+}
+
+// --- entering, waiting and the chase ----------------------------------------------
+
+engine::Routine ZombiesManger::IdleBehavior() {
+    if (anim) {
+        anim->SetInteger(kType, kIdleAnimatorType);
+        anim->SetFloat(kIdleType, idleValue);
+    }
+    co_await engine::WaitForSeconds(startDelay);
+    switch (zombieStart) {
+        case ZombiesStart::UnderGround:
+            if (anim) {
+                anim->SetBool(kGround, true);
+                anim->SetTrigger(kJump);
+            }
+            break;
+        case ZombiesStart::Jump: {
+            const engine::Transform& self = *transform();
+            tempJumpPosition = self.Position() + self.Forward() * forwardLenght + self.Up() / 5.0f;
+            tempGround = false;
+            if (anim) anim->SetTrigger(kJump);
+            auto landed = [this] { return IsJumped(); };
+            co_await engine::WaitUntil(landed);
+            if (anim) anim->SetBool(kGround, true);
+            co_await engine::WaitForSeconds(kLandingPause);
+            break;
+        }
+        case ZombiesStart::Idle:
+            co_await engine::NextFrame();
+            break;
+    }
+    zombieStart = ZombiesStart::Idle;
+    if (agent) agent->Enabled(true);
+
+    while ((isAlive && !target) || !IsAlert) co_await engine::EndOfFrame();
+
+    PlaySound(SoundController::SoundType::Alert);
+    const bool crawls = zombieType == ZombieType::Crawl;
+    const std::vector<Sync>& gaits = crawls ? syncCrawl : syncFollow;
+    const int index =
+        syncIndex >= 0 && syncIndex < int(gaits.size()) ? syncIndex : (crawls ? kDefaultCrawlGait : kDefaultWalkGait);
+    if (index < int(gaits.size()))
+        currentSync = gaits[std::size_t(index)];
+    else
+        engine::Log().Error("ZombiesManger \"{}\": no {} gait {}", gameObject()->Name(), crawls ? "crawl" : "walk",
+                            index);
+    if (anim) anim->SetInteger(kType, int(zombieType));
+    hitBack = false;
+    IsHit = false;
+    StartRoutine(FollowBehavior());
+}
+
+engine::Routine ZombiesManger::FollowBehavior() {
+    while (true) {
+        if (!isAlive || !IsAlert || !target) {
+            if (agent) agent->Speed(0.0f);
+            if (!target || !IsAlert) {
+                StopAllRoutines();
+                StartRoutine(IdleBehavior());
+            }
+            co_await engine::NextFrame();
+            co_return;
+        }
+        if (zombieType == ZombieType::Crawl) {
+            isAttack = false;
+            if (IsAgentDistance(crwalUpDistance + attackDistance)) {
+                if (anim) anim->SetInteger(kType, int(ZombieType::Normal));
+                agent->IsStopped(true);
+                co_await engine::WaitForSeconds(kStandUpPause);
+                if (agent && agent->Enabled()) agent->IsStopped(false);
+                BecomeType(ZombieType::Normal);
+                PickFollowGait(kWalkGaits);
+            }
+        } else {
+            isAttack = IsAgentDistance(attackDistance);
+            if (agent) agent->UpdateRotation(!isAttack);
+            if (isAttack) FaceTarget(engine::GetTime().DeltaTime());
+        }
+        if (anim) {
+            anim->SetBool(kIsAttack, isAttack);
+            anim->SetFloat(kAttackType, attackValue);
+        }
+        if (agent && agent->Enabled() && target) {
+            agent->SetDestination(target->Position());
+            agent->Speed(IsHit || isAttack ? 0.0f : currentSync.agentSpeed);
+        }
+        if (anim) anim->SetFloat(kFollowType, currentSync.animationIndex);
+        if (IsHit && InState(kStandUp)) {
+            co_await engine::WaitForSeconds(kStandUpHold);
+            IsHit = false;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+bool ZombiesManger::IsJumped() {
+    engine::Transform& self = *transform();
+    const float d = engine::Distance(self.Position(), tempJumpPosition);
+    if (d > 0.0f) {
+        // A steady speed: the step is a fraction of what is left.
+        const float t = engine::GetTime().DeltaTime() * (tempGround ? 2.0f : 3.0f) * jumpSpeed / d;
+        if (t < 1.0f) {
+            self.Position(engine::Lerp(self.Position(), tempJumpPosition, t));
+            return false;
+        }
+        self.Position(tempJumpPosition);
+    }
+    if (!tempGround) {
+        tempGround = true;
+        auto& physics = engine::Rt().Get<engine::PhysicsWorld>();
+        physics.SyncTransforms();
+        engine::RaycastHit hit;
+        if (physics.Raycast(self.Position(), -self.Up(), hit, engine::kInfiniteDistance, kGroundMask)) {
+            tempJumpPosition = hit.point;
+            return false;
+        }
+    }
+    if (agent) agent->Enabled(true);
+    return true;
+}
+
+bool ZombiesManger::IsAgentDistance(float range) const {
+    return agent && agent->Enabled() && agent->HasPath() &&
+           agent->PathStatus() == engine::NavMeshPathStatus::Complete &&
+           agent->RemainingDistance() < agent->StoppingDistance() + range;
+}
+
+void ZombiesManger::FaceTarget(float deltaTime) {
+    engine::Transform& self = *transform();
+    engine::Vec3 to = target->Position() - self.Position();
+    to.y = 0.0f;  // turn the body, never tilt it
+    if (engine::Magnitude(to) < 1e-4f) return;
+    self.Rotation(engine::Slerp(self.Rotation(), engine::LookRotation(engine::Normalized(to)), kTurnRate * deltaTime));
+}
+
+bool ZombiesManger::InState(int stateHash) const {
+    return anim && anim->GetCurrentAnimatorStateInfo(0).NameHash() == stateHash;
+}
+
+void ZombiesManger::PickFollowGait(int count) {
+    const int n = std::min(count, int(syncFollow.size()));
+    if (n <= 0) {
+        engine::Log().Error("ZombiesManger \"{}\": no walking gaits", gameObject()->Name());
+        return;
+    }
+    currentSync = syncFollow[std::size_t(engine::Rand().Range(0, n))];
+}
+
+void ZombiesManger::BecomeType(ZombieType type) {
+    zombieType = type;
+    if (standingBody) standingBody->SetActive(type == ZombieType::Normal);
+    if (crawlingBody) crawlingBody->SetActive(type == ZombieType::Crawl);
+}
+
+// --- damage ---------------------------------------------------------------------
+
+void ZombiesManger::OnHitDamage(Damage damage) {
+    if (!isAlive) return;
+    health -= damage.value;
+    ShowHittEffect(damage.hitPosition, damage.value);
+    if (health <= 0.0f)
+        Die(damage);
+    else
+        Flinch(damage);
+    if (!target) target = tempTarget;
+}
+
+void ZombiesManger::Die(const Damage& damage) {
+    isAlive = false;
+    health = 0.0f;
+    StopAgent();
+    if (IsRagdoll) {
+        if (anim) anim->Enabled(false);
+        if (agent) agent->Enabled(false);
+        SetRigidBody(false);
+        engine::Rigidbody* part =
+            damage.hitTransform ? damage.hitTransform->GetComponent<engine::Rigidbody>() : nullptr;
+        if (part && damage.killerTransform) part->AddForce(damage.killerTransform->Forward() * kRagdollPush);
+    } else if (anim) {
+        anim->SetTrigger(kIsDead);
+        anim->SetFloat(kDieType, 0.0f);
+    }
+    const bool isHead = damage.hitPart == HitPart::Head;
+    if (isHead) {
+        if (UIController* ui = Display()) ui->OnHeadShot("head shot");
+        PlaySound(SoundController::SoundType::HeadShotVoice);
+    }
+    if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(isHead);
+    Invoke(&ZombiesManger::RemoveZombie, kRemoveDelay);
+    StopAllRoutines();
+}
+
+void ZombiesManger::Flinch(const Damage& damage) {
+    if (zombieType == ZombieType::Crawl || hitBack) return;
+    hitValue = float(engine::Rand().Range(1, 3));
+    if (damage.hitPart == HitPart::Head && hitValue == 1.0f && health < kFallHealth &&
+        !IsAgentDistance(crwalUpDistance + attackDistance)) {
+        if (anim) anim->SetInteger(kType, int(ZombieType::Crawl));
+        PickFollowGait(kFallenGaits);
+        BecomeType(ZombieType::Crawl);
+    }
+    if (!IsHit && anim) {
+        anim->SetFloat(kHitType, hitValue);
+        anim->SetTrigger(kHitTrigger);
+    }
+}
+
+void ZombiesManger::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
+    if (damageTextTemplate && effectCount > 0.0f) {
+        const engine::Quat facing = tempTarget ? tempTarget->LocalRotation() : engine::Identity();
+        const std::string text = fmt::format("{}", std::lround(damage));
+        engine::Random& random = engine::Rand();
+        for (int i = 0; i < int(effectCount); ++i) {
+            engine::GameObject* copy = engine::Instantiate(*damageTextTemplate, hitPoint, facing);
+            if (auto* label = copy->GetComponent<engine::WorldText>()) label->Value(text);
+            const float a = random.Range(-0.5f, 0.5f);
+            const float b = random.Range(0.2f, 1.0f);
+            const float c = random.Range(-0.5f, 0.5f);
+            engine::Tween::Move(*copy->transform(), hitPoint + engine::Vec3(a, b, c), effectTime - 0.1f);
+            engine::Destroy(copy, effectTime);
+        }
+    }
+    // The one hit sound of a hit; a second request while it sounds would be silent.
+    OnHitSound();
+}
+
+void ZombiesManger::StopAgent() {
+    if (!agent || !agent->Enabled()) return;
+    agent->Speed(0.0f);
+    agent->Velocity(engine::Vec3(0.0f));
+    agent->IsStopped(true);
+}
+
+void ZombiesManger::SetRigidBody(bool value) {
+    if (rigidbodies.empty())
+        for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
+            rigidbodies.emplace_back(body);
+    for (const auto& body : rigidbodies)
+        if (body) body->IsKinematic(value);
+}
+
+void ZombiesManger::RemoveZombie() { gameObject()->SetActive(false); }
+
+// --- animation events, sounds and the companion dog -------------------------------
+
+void ZombiesManger::OnHit(int id) {
+    IsHit = id == 1;
+    if (id == 10) {
+        hitBack = false;
+        if (anim) anim->SetBool(kHitBack, false);
+    }
+}
+
+void ZombiesManger::OnHitSound() { PlayOnce(hitSounds); }
+
+void ZombiesManger::OnAttackSound() { PlayOnce(attackSounds); }
+
+void ZombiesManger::PlayOnce(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
+    if (!audioSource || audioSource->IsPlaying() || clips.empty()) return;
+    const int index = int(currentSync.animationIndex);
+    audioSource->PlayOneShot(clips[index >= 0 && index < int(clips.size()) ? std::size_t(index) : 0]);
+}
+
+void ZombiesManger::DogAttackFreez() {
+    currentSync.agentSpeed = 0.0f;
+    if (anim) anim->Speed(0.0f);
+}
+
+void ZombiesManger::DogAttack() {
+    if (!isAlive) return;
+    isAlive = false;
+    if (anim) anim->Speed(1.0f);
+    StopAgent();
+    if (anim) anim->SetTrigger(kDogAttack);
+    if (UIController* ui = Display()) ui->OnHeadShot("dog killed");
+    if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(false);
+    engine::Destroy(gameObject(), kDogKillDestroyDelay);
 }
 
 }  // namespace Vendrel::AI
