@@ -39,6 +39,9 @@
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/baseballbat.h"
+#include "game/weapons/genericShooter.h"
+#include "game/weapons/raycastfire.h"
 
 namespace Vendrel {
 
@@ -72,6 +75,9 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<weaponselector>("weaponselector");
     types.Register<playerrotate>("playerrotate");
     types.Register<camerarotate>("camerarotate");
+    types.Register<raycastfire>("raycastfire");
+    types.Register<genericShooter>("genericShooter");
+    types.Register<baseballbat>("baseballbat");
     types.Register<AI::ZombiesManger>("ZombiesManger");
     types.Register<AI::ZombieHitPoint>("ZombieHitPoint");
     types.Register<AI::AttackSMB>("AttackSMB");

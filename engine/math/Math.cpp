@@ -41,6 +41,20 @@ Quat AngleAxis(float degrees, const Vec3& axis) {
     return glm::angleAxis(glm::radians(degrees), axis / len);
 }
 
+Quat FromToRotation(const Vec3& from, const Vec3& to) {
+    const Vec3 a = Normalized(from);
+    const Vec3 b = Normalized(to);
+    if (glm::length(a) < kEpsilon || glm::length(b) < kEpsilon) return Identity();
+    const float cosine = glm::dot(a, b);
+    if (cosine < -1.0f + 1e-6f) {
+        const Vec3 axis = std::abs(a.x) < 0.9f ? glm::cross(a, kRight) : glm::cross(a, kUp);
+        return AngleAxis(180.0f, axis);
+    }
+    const Vec3 axis = glm::cross(a, b);
+    const float s = std::sqrt((1.0f + cosine) * 2.0f);
+    return glm::normalize(Quat(s * 0.5f, axis.x / s, axis.y / s, axis.z / s));
+}
+
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
     const float len = glm::length(forward);
     if (len < kEpsilon) return Identity();

@@ -33,6 +33,9 @@ inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
 // Inverse of Euler(); each angle in [0, 360).
 Vec3 EulerAngles(const Quat& q);
 Quat AngleAxis(float degrees, const Vec3& axis);
+// The shortest rotation that turns direction `from` onto `to` (half a turn
+// about some perpendicular axis when they are opposite).
+Quat FromToRotation(const Vec3& from, const Vec3& to);
 // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
 Quat LookRotation(const Vec3& forward, const Vec3& up = kUp);
 Quat Slerp(const Quat& a, const Quat& b, float t);

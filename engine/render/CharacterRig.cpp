@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RigImpl.h"
@@ -38,7 +39,7 @@ RigPose RigPoseForState(std::string_view name) {
         {"dead", RigPose::Dead},   {"die", RigPose::Dead},      {"death", RigPose::Dead},    {"hit", RigPose::Hit},
         {"flinch", RigPose::Hit},  {"attack", RigPose::Attack}, {"strike", RigPose::Attack}, {"bite", RigPose::Attack},
         {"fire", RigPose::Attack}, {"shoot", RigPose::Attack},  {"crawl", RigPose::Crawl},   {"run", RigPose::Run},
-        {"walk", RigPose::Walk}};
+        {"walk", RigPose::Walk},   {"reload", RigPose::Reload}};
     for (const Rule& r : rules)
         if (Contains(name, r.word)) return r.pose;
     return RigPose::Idle;
@@ -88,12 +89,23 @@ void CharacterRig::Build() {
 void CharacterRig::Start() {
     Animator* a = GetComponent<Animator>();
     animator_ = a ? a : gameObject()->GetComponentInParent<Animator>();
+    ClipPlayer* c = GetComponent<ClipPlayer>();
+    clips_ = c ? c : gameObject()->GetComponentInParent<ClipPlayer>();
 }
 
 void CharacterRig::LateUpdate() {
     if (joints_.size() != kJointCount) return;
     float phase = 0.0f;
-    if (const Animator* a = animator_.Get()) {
+    if (const ClipPlayer* c = clips_.Get(); c && c->IsPlaying()) {
+        const std::string_view clip = c->CurrentClip();
+        if (clip.data() != clipName_.data()) {
+            clipName_ = clip;
+            pose_ = RigPoseForState(clip);
+        }
+        stateKnown_ = false;
+        phase = c->NormalizedTime();
+    } else if (const Animator* a = animator_.Get()) {
+        clipName_ = {};
         const AnimatorStateInfo state = a->GetCurrentAnimatorStateInfo(0);
         if (!stateKnown_ || state.NameHash() != stateHash_) {
             stateKnown_ = true;
@@ -102,6 +114,7 @@ void CharacterRig::LateUpdate() {
         }
         phase = state.PoseTime();
     } else {
+        clipName_ = {};
         pose_ = previewPose_;
         const float t = float(Now() - poseStart_) / rig::CycleSeconds(kind_, pose_);
         phase = pose_ == RigPose::Dead ? Clamp01(t) : t - std::floor(t);

@@ -8,14 +8,17 @@
 //   "dead" "die" "death"  falls down, then lies still (NormalizedTime 0 ... 1)
 //   "hit" "flinch"        flinch
 //   "attack" "strike" "bite" "fire" "shoot"   attack (the kind's own move)
+//   "reload"              first-person arms swap the magazine (others idle)
 //   "crawl"               crawl on the belly
 //   "run"                 run
 //   "walk"                walk
 //   anything else         idle
 //
 // tested in that order, case-insensitively. Cyclic poses follow the state's
-// normalised time, so one clip loop is one gait cycle. Without an animator the
-// rig shows PreviewState() (idle when empty) on its own clock; idle breathes.
+// normalised time, so one clip loop is one gait cycle. While a ClipPlayer on
+// the object or a parent plays a clip (a weapon firing or reloading), the
+// clip's name and time pose the rig instead. Without either the rig shows
+// PreviewState() (idle when empty) on its own clock; idle breathes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +32,7 @@
 namespace engine {
 
 class Animator;
+class ClipPlayer;
 
 enum class RigKind {
     Zombie = 0,
@@ -43,7 +47,7 @@ enum class RigKind {
 
 enum class WeaponModel { None = 0, Pistol, Rifle, Shotgun, Sniper, Smg, RocketLauncher, Melee, Grenade };
 
-enum class RigPose { Idle = 0, Walk, Run, Crawl, Attack, Hit, Dead };
+enum class RigPose { Idle = 0, Walk, Run, Crawl, Attack, Hit, Dead, Reload };
 
 // The pose a state name asks for (rules above).
 [[nodiscard]] RigPose RigPoseForState(std::string_view stateName);
@@ -104,6 +108,8 @@ private:
     std::vector<Ref<Transform>> joints_;
 
     Ref<Animator> animator_;
+    Ref<ClipPlayer> clips_;
+    std::string_view clipName_;  // the clip the pose was last taken from
     RigPose pose_ = RigPose::Idle;
     RigPose previewPose_ = RigPose::Idle;
     int stateHash_ = 0;

@@ -69,6 +69,7 @@ void Human(RigKind kind, RigPose pose, float p, PoseTargets& t) {
     const bool zombie = ArmsForward(kind);
     const float s = Wave(p), c = Wave(p, 1, 0.25f);
     switch (pose) {
+        case RigPose::Reload:  // only the arms reload
         case RigPose::Idle: {
             if (kind == RigKind::Crawler) return Crawl(o, p, 0.2f);
             o.Set(J::Hips, 0, 3 * s);
@@ -202,6 +203,7 @@ void Dog(RigPose pose, float p, PoseTargets& t) {
         o.Set(j, 0);
     const float s = Wave(p), c = Wave(p, 1, 0.25f);
     switch (pose) {
+        case RigPose::Reload:
         case RigPose::Idle:
         case RigPose::Crawl:
             o.Offset(0, 0.005f * s, 0);
@@ -322,6 +324,13 @@ void Arms(WeaponModel weapon, RigPose pose, float p, PoseTargets& t) {
             o.Offset(0, -0.5f * e, 0);
             break;
         }
+        case RigPose::Reload: {
+            // Tipped over and lowered while the magazine is swapped, back up at the end.
+            const float e = Smooth(0.0f, 0.2f, p) * (1.0f - Smooth(0.8f, 1.0f, p));
+            o.Set(J::Root, 15 * e, 10 * e, -40 * e);
+            o.Offset(0.02f * e, -0.08f * e, 0);
+            break;
+        }
     }
 }
 
@@ -358,6 +367,8 @@ float CycleSeconds(RigKind kind, RigPose pose) {
             return 0.6f;
         case RigPose::Dead:
             return 1.2f;
+        case RigPose::Reload:
+            return 2.0f;
     }
     return 1.0f;
 }

@@ -22,16 +22,6 @@ constexpr float kTurnRate = 5.0f;        // share of the way to facing the targe
 constexpr float kFlinchSeconds = 0.65f;  // length of the graph's "Hit" state
 constexpr float kCorpseSeconds = 6.0f;
 
-Missions::MissionHandler* Handler() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->missionHandler.Get() : nullptr;
-}
-
-UIController* Display() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->uiController.Get() : nullptr;
-}
-
 }  // namespace
 
 void BasicAI::Sync::Reflect(engine::Reflector& r) {
@@ -167,8 +157,8 @@ void BasicAI::OnHitDamage(const AI::Damage& damage) {
     if (health <= 0.0f) {
         Death();
         const bool isHead = damage.hitPart == HitPart::Head;
-        if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(isHead);
-        if (UIController* ui = Display(); ui && isHead) ui->OnHeadShot("head shot");
+        if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(isHead);
+        if (UIController* ui = GameController::Display(); ui && isHead) ui->OnHeadShot("head shot");
     } else if (!IsHit) {
         IsHit = true;
         if (engine::Animator* a = anim.Get()) a->SetTrigger(kHit);
@@ -244,8 +234,8 @@ void BasicAI::DogAttackFreez() {
 
 void BasicAI::DogAttack() {
     if (!isAlive) return;
-    if (UIController* ui = Display()) ui->OnHeadShot("dog killed");
-    if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(false);
+    if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
+    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(false);
     Death();
 }
 

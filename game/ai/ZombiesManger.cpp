@@ -54,16 +54,6 @@ constexpr float kRagdollPush = 3000.0f;
 constexpr int kEnemyHitLayer = 14;
 constexpr int kGroundMask = ~(1 << kEnemyHitLayer);
 
-Missions::MissionHandler* Handler() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->missionHandler.Get() : nullptr;
-}
-
-UIController* Display() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->uiController.Get() : nullptr;
-}
-
 void PlaySound(SoundController::SoundType type) {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(type);
 }
@@ -316,10 +306,10 @@ void ZombiesManger::Die(const Damage& damage) {
     }
     const bool isHead = damage.hitPart == HitPart::Head;
     if (isHead) {
-        if (UIController* ui = Display()) ui->OnHeadShot("head shot");
+        if (UIController* ui = GameController::Display()) ui->OnHeadShot("head shot");
         PlaySound(SoundController::SoundType::HeadShotVoice);
     }
-    if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(isHead);
+    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(isHead);
     Invoke(&ZombiesManger::RemoveZombie, kRemoveDelay);
     StopAllRoutines();
 }
@@ -406,8 +396,8 @@ void ZombiesManger::DogAttack() {
     if (anim) anim->Speed(1.0f);
     StopAgent();
     if (anim) anim->SetTrigger(kDogAttack);
-    if (UIController* ui = Display()) ui->OnHeadShot("dog killed");
-    if (Missions::MissionHandler* handler = Handler()) handler->EnemyKilled(false);
+    if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
+    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(false);
     engine::Destroy(gameObject(), kDogKillDestroyDelay);
 }
 

@@ -70,9 +70,20 @@ void GameController::Start() {
         if (uiController) uiController->OnHeadShot("rampage mode");
 }
 
+Missions::MissionHandler* GameController::CurrentMission() {
+    GameController* gc = Instance();
+    return gc ? gc->missionHandler.Get() : nullptr;
+}
+
+UIController* GameController::Display() {
+    GameController* gc = Instance();
+    return gc ? gc->uiController.Get() : nullptr;
+}
+
 void GameController::SwitchWeapon(int weaponIndex) {
+    // The switch runs on the selector, so it ends with the selector's object.
     if (weaponselector* selector = playerSettings->weaponSelector.Get())
-        StartRoutine(selector->SwitchWeapn(weaponIndex));
+        selector->StartRoutine(selector->SwitchWeapn(weaponIndex));
 }
 
 void GameController::NextWeapon() {

@@ -56,6 +56,9 @@ public:
 
     static GameController* Instance();
     static void ResetStatics();
+    // The running mission's handler and the display, or null outside a run.
+    static Missions::MissionHandler* CurrentMission();
+    static UIController* Display();
 
     void Awake() override;
     void Start() override;

@@ -58,11 +58,14 @@ public:
     void Reflect(engine::Reflector& r) override {
         r.Method("Ping", &Listener::Ping);
         r.Method("Damage", &Listener::Damage);
+        r.Method("Push", &Listener::Push);
     }
     void Ping() { ++pings; }
     void Damage(float amount) { damage += amount; }
+    void Push(engine::Vec3 direction) { push += direction; }
     int pings = 0;
     float damage = 0.0f;
+    engine::Vec3 push{0.0f};
 };
 
 // A data asset.

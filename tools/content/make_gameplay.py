@@ -112,6 +112,9 @@ CAMERA, WEAPON_ROOT, HEAD = 70, 71, 72
 STEP_SRC, HURT_SRC = 74, 75
 HEALTH_TEXT, HEALTH_FILL, SHIELD_TEXT2, SHIELD_FILL, PAIN = 80, 81, 82, 83, 84
 HIT_OVERLAY = 85
+IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/ImpactDust.json"}, \
+    {"template": "templates/effects/ImpactSparks.json"}, {"template": "templates/effects/ImpactBlood.json"}
+AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC = 90, 91, 92, 93, 94
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
@@ -127,6 +130,86 @@ def slider(name, pos, oid):
         {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (36, 56)), image(WHITE)]},
         {"name": "Caption", "components": [rect((0, 0.5), (-170, 0), (300, 40)), text(name, 26, align="MiddleLeft")]}]}
 
+
+# --- the player's weapons -----------------------------------------------------
+
+# (type, rig model, behaviour, damage, clip, reserve, seconds per shot, reload seconds, shot sound, pellets, spread)
+# in carrying order: position 0 is the quick melee weapon, position 1 the one shown when nothing else is usable.
+WEAPONS = [
+    ("Bat", "Melee", "baseballbat", 40, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1),
+    ("Pistol", "Pistol", "genericShooter", 35, 12, 96, 0.25, 1.4, "pistol_shot", 1, 0.05),
+    ("Revolver", "Pistol", "genericShooter", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
+    ("Pistol2", "Pistol", "genericShooter", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),
+    ("Pistol3", "Pistol", "genericShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
+    ("Pulser", "Smg", "genericShooter", 30, 30, 180, 0.1, 1.8, "smg_shot", 1, 0.07),
+    ("Thumper", "Shotgun", "genericShooter", 90, 2, 20, 0.6, 2.4, "shotgun_shot", 1, 0.05),
+    ("Shotgun2", "Shotgun", "genericShooter", 20, 6, 36, 0.8, 2.5, "shotgun_shot", 6, 0.12),
+    ("SMG", "Smg", "genericShooter", 25, 30, 210, 0.08, 1.8, "smg_shot", 1, 0.08),
+    ("PDR", "Smg", "genericShooter", 28, 35, 210, 0.075, 1.9, "smg_shot", 1, 0.08),
+    ("SCrifle", "Rifle", "genericShooter", 40, 25, 150, 0.12, 2.0, "rifle_shot", 1, 0.06),
+    ("SMG3", "Smg", "genericShooter", 30, 40, 240, 0.07, 2.0, "smg_shot", 1, 0.08),
+    ("M64C", "Rifle", "genericShooter", 45, 30, 180, 0.1, 2.1, "rifle_shot", 1, 0.06),
+    ("Slugger", "Shotgun", "genericShooter", 70, 8, 40, 0.5, 2.4, "shotgun_shot", 1, 0.04),
+    ("Shotgun", "Shotgun", "genericShooter", 22, 8, 48, 0.9, 2.6, "shotgun_shot", 8, 0.12),
+    ("Blaster", "Shotgun", "genericShooter", 25, 5, 40, 0.7, 2.4, "shotgun_shot", 7, 0.1),
+    ("HMG", "Rifle", "genericShooter", 50, 60, 240, 0.09, 3.0, "rifle_shot", 1, 0.07),
+    ("MiniGun", "Rifle", "genericShooter", 35, 100, 400, 0.05, 3.5, "smg_shot", 1, 0.09),
+    ("AMRifle", "Sniper", "genericShooter", 150, 5, 30, 1.2, 3.0, "sniper_shot", 1, 0.02),
+    ("Sniper", "Sniper", "genericShooter", 200, 5, 25, 1.4, 3.0, "sniper_shot", 1, 0.02),
+    ("QK", "Rifle", "genericShooter", 55, 30, 180, 0.11, 2.2, "rifle_shot", 1, 0.06),
+    ("CQ16", "Rifle", "genericShooter", 50, 30, 210, 0.09, 2.0, "rifle_shot", 1, 0.06),
+    ("Carbine", "Rifle", "genericShooter", 60, 20, 140, 0.14, 2.0, "rifle_shot", 1, 0.05),
+    ("RPG", "RocketLauncher", "genericShooter", 300, 1, 6, 1.0, 3.0, "rocket_launch", 1, 0.02),
+    ("ChainSaw", "Melee", "baseballbat", 80, 1, 0, 0.5, 0, "knife_swing_2", 1, 0.1),
+    ("Knife", "Melee", "baseballbat", 35, 1, 0, 0.45, 0, "knife_swing_2", 1, 0.1),
+]
+MELEE_RANGE = 3
+HELD = [0.19, -0.21, 0.52]
+
+
+def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, sound, pellets, spread):
+    oid, ready_src, shot_src, flash = new_id(), new_id(), new_id(), new_id()
+    melee = behaviour == "baseballbat"
+    clips = [{"name": "fire", "length": shot}, {"name": "ready", "length": 0.35}, {"name": "hide", "length": 0.15}]
+    if not melee:
+        clips.append({"name": "reload", "length": reload})
+    fields = {
+        "normalFOV": 65, "aimFOV": 45, "weaponnormalFOV": 55, "weaponaimFOV": 40,
+        "normalposition": HELD, "aimposition": [0.0, -0.16, 0.42], "retractPos": [0.19, -0.7, 0.4],
+        "runposition": [0.22, -0.3, 0.45], "speed": 1.5, "myAudioSource": ready_src, "fireAudioSource": shot_src,
+        "fireSound": {"asset": S + sound + ".json"}, "readySound": {"asset": S + "weapon_ready.json"},
+        "projectilecount": pellets, "spreadNormal": spread, "spreadAim": spread / 3, "damage": damage,
+        "range": MELEE_RANGE if melee else 150, "fireAnimSpeed": 1, "ammo": reserve, "currentammo": clip,
+        "clipSize": clip, "recoilCamera": CAMERA, "weaponcamera": WEAPON_CAMERA, "rayfirer": CAMERA,
+        "player": PLAYER, "ivType": kind}
+    if melee:
+        fields.update({"fireAnims": ["fire"], "fireSounds": [{"asset": S + sound + ".json"}]})
+    else:
+        fields.update({"reloadSound": {"asset": S + "reload.json"}, "emptySound": {"asset": S + "empty_click.json"},
+                       "muzzle": flash})
+    children = [{"name": "Arms", "layer": 8, "components": [
+        {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": model}}]}]
+    if not melee:
+        # Moved onto the drawn barrel's tip when the weapon starts.
+        children.append({"name": "Muzzle Flash", "id": flash, "layer": 8, "active": False, "scale": [0.07, 0.07, 0.02],
+                         "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "material": {"asset": M + "MuzzleFlash.json"}}}]})
+    obj = {"name": kind, "id": oid, "layer": 8, "position": HELD, "components": [
+        {"type": "ClipPlayer", "fields": {"clips": clips}},
+        {"type": "AudioSource", "id": ready_src},
+        {"type": "AudioSource", "id": shot_src},
+        {"type": behaviour, "fields": fields}], "children": children}
+    entry = {"name": kind, "type": kind, "transform": oid, "ammo": -1 if melee else 0}
+    return obj, entry
+
+
+weapon_objects, weapon_store = [], []
+for i, w in enumerate(WEAPONS):
+    obj, entry = weapon_object(*w)
+    entry["Index"] = i
+    weapon_objects.append(obj)
+    weapon_store.append(entry)
+WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS]
 
 hud_children = [
     {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (64, 64)), image((1, 1, 1, 0.9), False, sprite="Crosshair")]},
@@ -166,6 +249,10 @@ hud_children = [
     held("Reload", (-200, 470), (130, 130), BLUE, "RELOAD", UI, "OnReloadButton", sprite="ButtonReload"),
     held("Jump", (-430, 400), (140, 140), GREEN, "JUMP", UI, "OnJumpButton", sprite="ButtonJump"),
     held("Grenade", (-620, 160), (120, 120), AMBER, "NADE", UI, "OnGrenadeButton", sprite="ButtonGrenade"),
+    {"name": "Grenades", "components": [rect((1, 0), (-570, 110), (60, 40)), text("1", 28, AMBER, "MiddleLeft")],
+     "children": [], "id": GRENADE_TEXT},
+    {"name": "Ammo", "components": [rect((0, 1), (330, -60), (220, 50)), text("", 34, WHITE, "MiddleLeft")],
+     "id": AMMO_TEXT},
     button("Aim Toggle", (-630, 330), (130, 110), BLUE, "SCOPE", [call(UI, "OnAimButton")], anchor=(1, 0)),
     button("Crouch", (-430, 590), (120, 120), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0), sprite="ButtonCrouch"),
     button("Weapons", (-200, 650), (120, 120), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0), sprite="ButtonWeapons"),
@@ -227,7 +314,7 @@ canvas = {"name": "Canvas", "components": [
     {"type": "UIController", "id": UI, "fields": {
         "watchVideoPanel": REVIVE, "loading": LOADING, "iconImage": ICON, "weaponIndicator": INDICATOR,
         "missionFailed": FAILED, "missionCompleted": COMPLETED, "shieldTime": SHIELD_TEXT,
-        "crossHairImage": CROSSHAIR, "buttonAutoFire": AUTOFIRE, "headShot": BANNER, "killCountText": KILL_TEXT,
+        "iconSprites": WEAPON_ICONS, "crossHairImage": CROSSHAIR, "buttonAutoFire": AUTOFIRE, "headShot": BANNER, "killCountText": KILL_TEXT,
         "menuScreens": [{"screenName": "HUD", "screen": HUD_SCREEN, "screenType": "FPSHUD"},
                         {"screenName": "Pause", "screen": PAUSE_SCREEN, "screenType": "Pause"}]}},
     {"type": "HudInput", "fields": {"display": UI}}],
@@ -273,16 +360,17 @@ def mission(index, waves):
 
 Z = {"type": "Normal", "start": "Idle", "health": 100}
 ZC = {"type": "Crawl", "start": "Idle", "health": 80}
-DOG = {"type": "Run", "health": 500, "Damage": 50}
+DOG = {"type": "Run", "health": 150, "Damage": 40}
+DOG_LATE = {**DOG, "startDelay": 0.4}  # a pair does not run in step
 BOSS = {"type": "AxeKing", "health": 1000}
 missions = [
     mission(1, [("Simple", (0, 0, -18), 0, [("Zombies", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
                 ("Simple", (-10, 0, 2), 45, [("Zombies", (-4, 0, 12), Z), ("Dog", (2, 0, 10), DOG)])]),
-    mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG)]),
+    mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG_LATE)]),
                 ("Simple", (12, 0, 8), -90, [("Zombies", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z)]),
                 ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), BOSS)])]),
     mission(3, [("Simple", (0, 0, -18), 0, [("Zombies", (x, 0, -6 + (x % 3)), Z) for x in (-6, -3, 0, 3, 6)]),
-                ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG), ("Crawl", (-8, 0, 8), ZC)]),
+                ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG_LATE), ("Crawl", (-8, 0, 8), ZC)]),
                 ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), BOSS), ("Zombies", (4, 0, 0), Z)])]),
 ]
 
@@ -294,7 +382,12 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
     {"type": "AudioSource", "id": STEP_SRC, "fields": {"loop": True}},
     {"type": "AudioSource", "id": HURT_SRC},
     {"type": "playerrotate"},
-    {"type": "weaponselector"},
+    {"type": "AudioSource", "id": SELECTOR_SRC},
+    {"type": "AudioSource", "id": SWITCH_SRC},
+    {"type": "weaponselector", "fields": {
+        "WeaponStore": weapon_store, "switchsound": {"asset": S + "weapon_switch.json"},
+        "myaudioSource": SELECTOR_SRC, "myaudio": SWITCH_SRC, "ammotext": AMMO_TEXT, "grenadetext": GRENADE_TEXT,
+        "AIM": CROSSHAIR}},
     {"type": "playercontroller", "fields": {
         "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD,
         "healthtext": HEALTH_TEXT, "healthFillerImage": HEALTH_FILL, "shieldtext": SHIELD_TEXT2,
@@ -304,7 +397,7 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "walkloop": {"asset": S + "footsteps_walk.json"}, "runloop": {"asset": S + "footsteps_run.json"},
         "crouchloop": {"asset": S + "footsteps_crouch.json"}, "climbloop": {"asset": S + "ladder_climb.json"},
         "jumpclip": {"asset": S + "jump.json"}, "landclip": {"asset": S + "land.json"},
-        "mask": 1, "autoFireMask": 1 << 9,
+        "mask": 1, "autoFireMask": 1 << 14,
         # A drop from the 3 m platform (about 0.6 s airborne) hurts; jumps and the 1.2 m ledge do not.
         "falltreshold": 0.45, "falldamage": 20, "HitEffect": HIT_OVERLAY,
         # Degrees from straight ahead, clockwise; the bounds are exclusive, so behind takes both ends.
@@ -313,19 +406,23 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
             for n, m, lo, hi in [("front", "Front", -45, 45), ("right", "Right", 45, 135), ("left", "Left", -135, -45),
                                  ("behind", "Back", 135, 181), ("behind", "Back", -181, -135)]]}}],
     "children": [
-    {"name": "Head", "id": HEAD, "position": [0, 1.6, 0], "components": [
+    {"name": "Head", "id": HEAD, "components": [
         {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}], "children": [
     {"name": "Main Camera", "id": CAMERA, "tag": "MainCamera", "components": [
         {"type": "Camera", "fields": {"fieldOfView": 65, "near": 0.1, "far": 200, "depth": 0, "cullingMask": -257,
                                       "clearFlags": "Sky"}},
-        {"type": "camerarotate"}],
+        {"type": "camerarotate"},
+        # Shots hit everything but the player and the first-person weapon.
+        {"type": "raycastfire", "fields": {"mask": ~((1 << 8) | (1 << 10)), "impactnormal": IMPACT_DUST,
+                                           "impactconcrete": IMPACT_DUST, "impactwood": IMPACT_DUST,
+                                           "impactmetal": IMPACT_SPARKS, "impactmelee": IMPACT_DUST,
+                                           "impactblood": IMPACT_BLOOD}}],
      "children": [{"name": "Weapon Camera", "layer": 8, "components": [
-         {"type": "Camera", "fields": {"fieldOfView": 55, "near": 0.01, "far": 5, "depth": 1, "cullingMask": 256,
-                                       "clearFlags": "DepthOnly"}}],
+         {"type": "Camera", "id": WEAPON_CAMERA, "fields": {"fieldOfView": 55, "near": 0.01, "far": 5, "depth": 1,
+                                                            "cullingMask": 256, "clearFlags": "DepthOnly"}}],
          "children": [{"name": "Weapon Root", "id": WEAPON_ROOT, "layer": 8, "components": [
-             {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}], "children": [
-             {"name": "Arms", "layer": 8, "position": [0.19, -0.21, 0.52], "components": [
-                 {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Rifle", "previewState": "Idle"}}]}]}]}]}]}]}
+             {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}],
+             "children": weapon_objects}]}]}]}]}
 
 tps = {"name": "End Shot", "id": TPS_MAIN, "active": False, "children": [
     {"name": "Hero", "id": TPS_PLAYER, "components": [

@@ -40,6 +40,8 @@ TEST(Messages, UpwardsReachesEveryAncestor) {
     EXPECT_EQ(leaf->SendMessageUpwards("Damage", 1.0f), 2);
     EXPECT_FLOAT_EQ(topL->damage, 1.0f);
     EXPECT_FLOAT_EQ(leafL->damage, 1.0f);
+    EXPECT_EQ(leaf->SendMessageUpwards("Push", engine::Vec3(0.0f, 0.0f, 2.0f)), 2);
+    EXPECT_EQ(topL->push, engine::Vec3(0.0f, 0.0f, 2.0f));
 }
 
 }  // namespace

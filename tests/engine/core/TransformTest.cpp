@@ -30,6 +30,15 @@ TEST(Transform, EulerAnglesRoundTrip) {
     for (const Vec3& c : cases) ExpectNear(engine::EulerAngles(engine::Euler(c)), c, 1e-2f);
 }
 
+TEST(Transform, FromToRotationTurnsOneDirectionOntoAnother) {
+    const struct {
+        Vec3 from, to;
+    } cases[] = {{{0, 1, 0}, {0, 0, 1}}, {{0, 1, 0}, {1, 1, 0}}, {{0, 1, 0}, {0, 1, 0}},
+                 {{0, 1, 0}, {0, -1, 0}}, {{1, 0, 0}, {-1, 0, 0}}, {{0, 0, 2}, {3, 0, 0}}};
+    for (const auto& c : cases) ExpectNear(engine::FromToRotation(c.from, c.to) * engine::Normalized(c.from),
+                                           engine::Normalized(c.to));
+}
+
 TEST(Transform, WorldPlacementGoesThroughParents) {
     TestRuntime t;
     auto* parent = t.runtime.CreateObject("P")->transform();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Api.h"
 #include "engine/render/CharacterRig.h"
 #include "engine/render/MeshRenderer.h"
@@ -55,6 +56,7 @@ TEST(RigPoseForState, MatchesWordsAnywhereInTheNameIgnoringCaseInPriorityOrder) 
                  {"DieForward", RigPose::Dead},
                  {"Death Hit", RigPose::Dead},
                  {"Hit While Running", RigPose::Hit},
+                 {"reload", RigPose::Reload},
                  {"standUp", RigPose::Idle},
                  {"Idle", RigPose::Idle},
                  {"", RigPose::Idle}};
@@ -135,6 +137,28 @@ TEST_F(RigTest, WithoutAnAnimatorThePreviewStateIsShownAndIdleBreathes) {
     rig->PreviewState("Run");
     t.Frames(1);
     EXPECT_EQ(rig->Pose(), RigPose::Run);
+}
+
+TEST_F(RigTest, AWeaponsPlayingClipPosesTheArmsOverTheAnimator) {
+    engine::CharacterRig* rig = MakeRig(RigKind::PlayerArms, engine::WeaponModel::Rifle);
+    rig->gameObject()->AddComponent<engine::Animator>();  // the walk bob's, overruled while a clip plays
+    auto* clips = rig->gameObject()->AddComponent<engine::ClipPlayer>();
+    for (const auto& [name, length] : {std::pair{"fire", 0.2f}, std::pair{"reload", 1.0f}}) {
+        engine::ClipPlayer::Clip clip;
+        clip.name = name;
+        clip.length = length;
+        clips->Clips().push_back(clip);
+    }
+    t.Frames(2);
+    EXPECT_EQ(rig->Pose(), RigPose::Idle);
+    clips->Play("reload");
+    t.Frames(2);
+    EXPECT_EQ(rig->Pose(), RigPose::Reload);
+    clips->Play("fire");
+    t.Frames(2);
+    EXPECT_EQ(rig->Pose(), RigPose::Attack);
+    t.Frames(20);  // the shot's clip is over
+    EXPECT_EQ(rig->Pose(), RigPose::Idle);
 }
 
 }  // namespace
