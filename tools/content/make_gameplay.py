@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes content/scenes/GamePlay.json (the mission scene: arena, player rig,
 three missions of waves, the end-of-run rig, the heads-up display with its
-pause, revive and result screens, and the fader) and the boss template.
-The dog and zombie templates come from make_dog.py and make_zombies.py.
+pause, revive and result screens, and the fader). The enemy templates come
+from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
 
@@ -14,20 +14,6 @@ def new_id():
     _next_id[0] += 1
     return _next_id[0]
 
-
-# --- enemy templates -----------------------------------------------------------
-
-def enemy_template(name, rig, brain, collider):
-    return {"object": {"name": name, "tag": "Enemy", "layer": 9, "components": [
-        {"type": "Animator", "fields": {"controller": {"asset": "animators/Zombie.json"}}},
-        {"type": "CharacterRig", "fields": {"kind": rig}},
-        {"type": "CapsuleCollider", "fields": collider},
-        {"type": brain},
-    ]}}
-
-
-write("content/templates/Boss.json", enemy_template("Boss", "BossAxe", "BossManager",
-                                                    {"center": [0, 1.2, 0], "radius": 0.6, "height": 2.4}))
 
 # --- UI helpers ---------------------------------------------------------------
 
