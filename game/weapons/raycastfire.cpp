@@ -5,9 +5,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/ai/BasicHitPoint.h"
 #include "game/ai/Damage.h"
-#include "game/ai/ZombieHitPoint.h"
+#include "game/ai/HitPoints.h"
 #include "game/missions/GameController.h"
 #include "game/player/playercontroller.h"
 
@@ -103,11 +102,7 @@ void raycastfire::DamageEnemy(const engine::RaycastHit& hit, float value) const 
     record.hitPosition = hit.point;
     if (Vendrel::GameController* gc = Vendrel::GameController::Instance(); gc && gc->playerController)
         record.killerTransform = gc->playerController->transform();
-    engine::GameObject& struck = *hit.collider->gameObject();
-    if (auto* zombie = struck.GetComponent<Vendrel::AI::ZombieHitPoint>())
-        zombie->ApplyDamage(record);
-    else if (auto* basic = struck.GetComponent<Vendrel::AI::BasicHitPoint>())
-        basic->ApplyDamage(record);
+    Vendrel::AI::ApplyToHitPoint(*hit.collider->gameObject(), record);
 }
 
 void raycastfire::Impact(const engine::GameObject* effect, const engine::RaycastHit& hit, bool attach) const {
