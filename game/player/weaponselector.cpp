@@ -73,6 +73,8 @@ void weaponselector::Start() {
         sound->AddAudioSource(myaudioSource.Get());
     }
     if (Vendrel::GameController* gc = Vendrel::GameController::Instance()) gc->playerSettings->weaponSelector = this;
+    // The display starts with the weapon brought up, not whatever icon it was made with.
+    if (Vendrel::UIController* ui = Vendrel::GameController::Display()) ui->ChangeIcon(weaponIndex);
     StartRoutine(selectWeapon(weaponIndex));
     inventoryOn = oldinventoryOn = false;
 }

@@ -100,7 +100,12 @@ TEST_F(Selector, UsableWeaponsArePurchasedFirearmsPlusTheBonusWeaponOnce) {
 TEST_F(Selector, ShowsTheLastUsableWeaponHalfASecondAfterStartAndNothingElse) {
     Buy(InventoryType::Knife);
     Buy(InventoryType::Bat);
+    engine::Content& content = t.runtime.GetContent();
+    for (const char* icon : {"sprites/Bat.json", "sprites/Pistol.json"})
+        ui->iconSprites.emplace_back(content.AssetAs<engine::Sprite>(icon));
+    ui->iconImage = Child(root, "Weapon Icon")->AddComponent<engine::Image>();
     Begin();
+    EXPECT_EQ(ui->iconImage->Sprite(), ui->iconSprites[1].Get());
     EXPECT_EQ(selector->weaponIndex, 1);
     EXPECT_EQ(Probe(0).log, std::vector<std::string>{"retract"});
     Seconds(0.55);
