@@ -7,6 +7,8 @@
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicHitPoint.h"
 #include "game/ai/TestRagdol.h"
+#include "game/ai/BossBullet.h"
+#include "game/ai/BossHitPoint.h"
 #include "game/ai/BossManager.h"
 #include "game/ai/ZombieHitPoint.h"
 #include "game/ai/ZombiesManger.h"
@@ -40,8 +42,13 @@
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
 #include "game/weapons/baseballbat.h"
+#include "game/weapons/Lightflicker.h"
+#include "game/weapons/explosionForce.h"
 #include "game/weapons/genericShooter.h"
+#include "game/weapons/grenade.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/rocket.h"
+#include "game/weapons/throwgrenade.h"
 
 namespace Vendrel {
 
@@ -78,10 +85,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<raycastfire>("raycastfire");
     types.Register<genericShooter>("genericShooter");
     types.Register<baseballbat>("baseballbat");
+    types.Register<throwgrenade>("throwgrenade");
+    types.Register<grenade>("grenade");
+    types.Register<rocket>("rocket");
+    types.Register<explosionForce>("explosionForce");
+    types.Register<Lightflicker>("Lightflicker");
     types.Register<AI::ZombiesManger>("ZombiesManger");
     types.Register<AI::ZombieHitPoint>("ZombieHitPoint");
     types.Register<AI::AttackSMB>("AttackSMB");
     types.Register<AI::BossManager>("BossManager");
+    types.Register<AI::BossHitPoint>("BossHitPoint");
+    types.Register<AI::BossBullet>("BossBullet");
     types.Register<AI::BasicAI>("BasicAI");
     types.Register<AI::BasicHitPoint>("BasicHitPoint");
     types.Register<TestRagdol>("TestRagdol");

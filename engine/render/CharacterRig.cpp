@@ -38,8 +38,8 @@ RigPose RigPoseForState(std::string_view name) {
     static constexpr Rule rules[] = {
         {"dead", RigPose::Dead},   {"die", RigPose::Dead},      {"death", RigPose::Dead},    {"hit", RigPose::Hit},
         {"flinch", RigPose::Hit},  {"attack", RigPose::Attack}, {"strike", RigPose::Attack}, {"bite", RigPose::Attack},
-        {"fire", RigPose::Attack}, {"shoot", RigPose::Attack},  {"crawl", RigPose::Crawl},   {"run", RigPose::Run},
-        {"walk", RigPose::Walk},   {"reload", RigPose::Reload}};
+        {"fire", RigPose::Attack}, {"shoot", RigPose::Attack},  {"throw", RigPose::Attack},  {"crawl", RigPose::Crawl},
+        {"run", RigPose::Run},     {"walk", RigPose::Walk},     {"reload", RigPose::Reload}};
     for (const Rule& r : rules)
         if (Contains(name, r.word)) return r.pose;
     return RigPose::Idle;

@@ -7,7 +7,7 @@
 //   state name contains   pose
 //   "dead" "die" "death"  falls down, then lies still (NormalizedTime 0 ... 1)
 //   "hit" "flinch"        flinch
-//   "attack" "strike" "bite" "fire" "shoot"   attack (the kind's own move)
+//   "attack" "strike" "bite" "fire" "shoot" "throw"   attack (the kind's own move)
 //   "reload"              first-person arms swap the magazine (others idle)
 //   "crawl"               crawl on the belly
 //   "run"                 run

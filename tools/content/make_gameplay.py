@@ -348,16 +348,20 @@ Z = {"type": "Normal", "start": "Idle", "health": 100}
 ZC = {"type": "Crawl", "start": "Idle", "health": 80}
 DOG = {"type": "Run", "health": 150, "Damage": 40}
 DOG_LATE = {**DOG, "startDelay": 0.4}  # a pair does not run in step
-BOSS = {"type": "AxeKing", "health": 1000}
+GUNMAN = {"type": "Shooter", "health": 600, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
+# The axe king heals whenever a hit leaves it at half health or less: only one
+# blow bigger than half its health (a grenade, a rocket, a sniper head shot) kills it.
+AXE_KING = {"type": "AxeKing", "health": 300, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
+BLOATED = {"type": "SuicideAttack", "health": 300}
 missions = [
     mission(1, [("Simple", (0, 0, -18), 0, [("Zombies", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
                 ("Simple", (-10, 0, 2), 45, [("Zombies", (-4, 0, 12), Z), ("Dog", (2, 0, 10), DOG)])]),
     mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG_LATE)]),
                 ("Simple", (12, 0, 8), -90, [("Zombies", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z)]),
-                ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), BOSS)])]),
+                ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), GUNMAN)])]),
     mission(3, [("Simple", (0, 0, -18), 0, [("Zombies", (x, 0, -6 + (x % 3)), Z) for x in (-6, -3, 0, 3, 6)]),
                 ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG_LATE), ("Crawl", (-8, 0, 8), ZC)]),
-                ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), BOSS), ("Zombies", (4, 0, 0), Z)])]),
+                ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), AXE_KING), ("Boss", (4, 0, 0), BLOATED)])]),
 ]
 
 # --- the scene ----------------------------------------------------------------

@@ -49,6 +49,7 @@ TEST(RigPoseForState, MatchesWordsAnywhereInTheNameIgnoringCaseInPriorityOrder) 
                  {"Attack2", RigPose::Attack},
                  {"Strike", RigPose::Attack},
                  {"Fire", RigPose::Attack},
+                 {"throwAnim", RigPose::Attack},
                  {"Hit", RigPose::Hit},
                  {"HitBack", RigPose::Hit},
                  {"Flinch", RigPose::Hit},

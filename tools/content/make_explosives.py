@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Writes the explosion template and the two projectiles that leave one behind:
+content/templates/effects/Explosion.json, content/templates/weapons/Grenade.json
+and content/templates/weapons/Rocket.json. The grenade-throw arm of the player
+is in explosives_rig.py. Run from the repository root; the outputs are
+committed."""
+from contentfile import write
+from explosives_rig import EXPLOSION, GRENADE, ROCKET
+
+S = "assets/sounds/"
+M = "assets/materials/"
+
+
+def burst(name, count, speed, size, lifetime, colour_min, colour_max, gravity, grow, additive):
+    return {"name": name, "components": [{"type": "ParticleSystem", "fields": {
+        "duration": 0.1, "looping": False, "playOnAwake": True, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": count}], "maxParticles": count,
+        "startSpeed": {"min": speed[0], "max": speed[1]}, "startSize": {"min": size[0], "max": size[1]},
+        "startLifetime": {"min": lifetime[0], "max": lifetime[1]},
+        "startColor": {"min": colour_min, "max": colour_max}, "gravityModifier": gravity,
+        "simulationSpace": "World", "shape": {"kind": "Sphere", "radius": 0.4},
+        "colorOverLifetime": True, "lifetimeColorStart": [1, 1, 1, 1], "lifetimeColorEnd": [1, 1, 1, 0],
+        "sizeOverLifetime": True, "lifetimeSizeStart": 1, "lifetimeSizeEnd": grow, "additive": additive}}]}
+
+
+# The object outlives its blast long enough for the sound (2.4 s at pitch 0.9 or more) to finish.
+explosion = {"object": {"name": "Explosion", "components": [
+    {"type": "AudioSource"},
+    {"type": "explosionForce", "fields": {
+        "radius": 5, "power": 400, "waitTime": 3, "damage": 150,
+        "explodeSounds": [{"asset": S + "explosion_1.json"}, {"asset": S + "explosion_2.json"}]}}],
+    "children": [
+        burst("Fire", 50, (3, 7), (0.7, 1.4), (0.3, 0.8), [1, 0.45, 0.1, 1], [1, 0.85, 0.35, 1], -0.1, 1.8, True),
+        burst("Smoke", 24, (0.5, 2), (1.2, 2.2), (1.5, 2.6), [0.18, 0.17, 0.16, 0.8], [0.4, 0.38, 0.35, 0.9],
+              -0.05, 2.5, False),
+        {"name": "Glow", "position": [0, 0.8, 0], "components": [
+            {"type": "Light", "fields": {"type": "Point", "color": [1, 0.6, 0.25], "intensity": 2, "range": 9}},
+            {"type": "Lightflicker", "fields": {"minFlickerIntensity": 0.8, "maxFlickerIntensity": 3}}]}]}}
+
+grenade = {"object": {"name": "Grenade", "scale": [0.12, 0.12, 0.12], "components": [
+    {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "material": {"asset": M + "Metal.json"}}},
+    {"type": "SphereCollider", "fields": {"radius": 0.5}},
+    {"type": "Rigidbody", "fields": {"mass": 0.4, "drag": 0.2, "angularDrag": 0.5}},
+    {"type": "grenade", "fields": {"explosion": {"template": EXPLOSION}, "waitTime": 2}}]}}
+
+rocket = {"object": {"name": "Rocket", "components": [
+    {"type": "CapsuleCollider", "fields": {"radius": 0.06, "height": 0.6, "direction": 2}},
+    # Flies level; drag keeps the steady push at about 50 m/s.
+    {"type": "Rigidbody", "fields": {"mass": 1, "drag": 2, "useGravity": False}},
+    {"type": "rocket", "fields": {"speed": 100, "explosion": {"template": EXPLOSION}, "waitTime": 5}}],
+    "children": [
+        {"name": "Body", "rotation": [90, 0, 0], "scale": [0.12, 0.3, 0.12], "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "material": {"asset": M + "Metal.json"}}}]},
+        {"name": "Flame", "position": [0, 0, -0.34], "scale": [0.08, 0.08, 0.14], "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "material": {"asset": M + "MuzzleFlash.json"}}}]}]}}
+
+write("content/" + EXPLOSION, explosion)
+write("content/" + GRENADE, grenade)
+write("content/" + ROCKET, rocket)
