@@ -1,15 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/Runtime.h"
-
 #include "game/ads/AdsManager.h"
 #include "game/ai/AttackSMB.h"
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicHitPoint.h"
-#include "game/ai/TestRagdol.h"
 #include "game/ai/BossBullet.h"
 #include "game/ai/BossHitPoint.h"
 #include "game/ai/BossManager.h"
+#include "game/ai/TestRagdol.h"
 #include "game/ai/ZombieHitPoint.h"
 #include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
@@ -17,14 +16,14 @@
 #include "game/data/XPs.h"
 #include "game/inventory/InventoryDetail.h"
 #include "game/inventory/InventorySystem.h"
-#include "game/menu/MainMenuController.h"
 #include "game/menu/Loading.h"
+#include "game/menu/MainMenuController.h"
 #include "game/menu/MissionDetail.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/missions/CustomInputHandler.h"
 #include "game/missions/GameController.h"
-#include "game/missions/HudInput.h"
 #include "game/missions/GameFailed.h"
+#include "game/missions/HudInput.h"
 #include "game/missions/MissionCompleted.h"
 #include "game/missions/MissionHandler.h"
 #include "game/missions/MissionTutorial.h"
@@ -36,19 +35,35 @@
 #include "game/missions/TouchHandler.h"
 #include "game/missions/UIController.h"
 #include "game/missions/UnlockMessage.h"
-#include "game/player/camerarotate.h"
 #include "game/player/LadderVolume.h"
+#include "game/player/camerarotate.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
-#include "game/weapons/baseballbat.h"
 #include "game/weapons/Lightflicker.h"
+#include "game/weapons/RPG.h"
+#include "game/weapons/Thumper.h"
+#include "game/weapons/akimboShooter.h"
+#include "game/weapons/baseballbat.h"
+#include "game/weapons/blaster.h"
+#include "game/weapons/chainsaw.h"
 #include "game/weapons/explosionForce.h"
+#include "game/weapons/flashlight.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/grenade.h"
+#include "game/weapons/knife.h"
+#include "game/weapons/machinegun.h"
+#include "game/weapons/minigun.h"
+#include "game/weapons/pulser.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/revolver.h"
 #include "game/weapons/rocket.h"
+#include "game/weapons/shield.h"
+#include "game/weapons/shotgun.h"
+#include "game/weapons/slugger.h"
+#include "game/weapons/sniper.h"
 #include "game/weapons/throwgrenade.h"
+#include "game/weapons/triggerdamage.h"
 
 namespace Vendrel {
 
@@ -85,6 +100,22 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<raycastfire>("raycastfire");
     types.Register<genericShooter>("genericShooter");
     types.Register<baseballbat>("baseballbat");
+    types.Register<machinegun>("machinegun");
+    types.Register<minigun>("minigun");
+    types.Register<shotgun>("shotgun");
+    types.Register<blaster>("blaster");
+    types.Register<sniper>("sniper");
+    types.Register<revolver>("revolver");
+    types.Register<Thumper>("Thumper");
+    types.Register<akimboShooter>("akimboShooter");
+    types.Register<slugger>("slugger");
+    types.Register<pulser>("pulser");
+    types.Register<RPG>("RPG");
+    types.Register<shield>("shield");
+    types.Register<knife>("knife");
+    types.Register<flashlight>("flashlight");
+    types.Register<chainsaw>("chainsaw");
+    types.Register<triggerdamage>("triggerdamage");
     types.Register<throwgrenade>("throwgrenade");
     types.Register<grenade>("grenade");
     types.Register<rocket>("rocket");

@@ -1,22 +1,16 @@
 #pragma once
-// The bat: held and lowered like a firearm, but a fire press swings it (a
-// random swing clip and sound) and the blow lands a moment into the swing.
-// It has no clip and never reloads.
+// The bat: one set of swing clips.
 #include <string>
 #include <vector>
 
-#include "game/weapons/genericShooter.h"
+#include "game/weapons/MeleeWeapon.h"
 
-class baseballbat : public genericShooter {
+class baseballbat : public MeleeWeapon {
 public:
     void Reflect(engine::Reflector& r) override;
-    void fire() override;
-    void reload() override {}
 
     std::vector<std::string> fireAnims;  // swing clips on the clip player
-    std::vector<engine::Ref<engine::AudioClip>> fireSounds;
-    float hitDelay = 0.3f;  // seconds from the swing's start to the blow
 
-private:
-    engine::Routine Swing();
+protected:
+    [[nodiscard]] const std::vector<std::string>& SwingClips() const override { return fireAnims; }
 };

@@ -24,6 +24,7 @@ namespace {
 using Vendrel::Enum::InventoryUpgradeType;
 
 constexpr float kFlashSeconds = 0.05f;
+constexpr float kRoundInAt = 0.4f;  // share of a round-loading clip before the round is in
 constexpr float kGrenadePause = 1.0f;
 constexpr float kAimRecoil = 1.0f;
 constexpr float kHipRecoil = 5.0f;
@@ -125,9 +126,12 @@ void genericShooter::SetData() {
     Vendrel::Inventory::InventoryDetail* inventoryData = wallet ? wallet->ivDetail.Get() : nullptr;
     Vendrel::Inventory::Details* detail = inventoryData ? inventoryData->getCurrentDetail(ivType) : nullptr;
     if (!detail) return;
-    if (auto* upgrade = detail->getUpgrade(InventoryUpgradeType::Damage)) damage = upgrade->Value();
-    if (auto* upgrade = detail->getUpgrade(InventoryUpgradeType::Range)) range = upgrade->Value();
-    if (auto* upgrade = detail->getUpgrade(InventoryUpgradeType::ClipSize)) clipSize = int(upgrade->Value());
+    if (upgrades_ & kDamageUpgrade)
+        if (auto* upgrade = detail->getUpgrade(InventoryUpgradeType::Damage)) damage = upgrade->Value();
+    if (upgrades_ & kRangeUpgrade)
+        if (auto* upgrade = detail->getUpgrade(InventoryUpgradeType::Range)) range = upgrade->Value();
+    if (upgrades_ & kClipUpgrade)
+        if (auto* upgrade = detail->getUpgrade(InventoryUpgradeType::ClipSize)) clipSize = int(upgrade->Value());
 }
 
 void genericShooter::onstart() {
@@ -148,6 +152,7 @@ void genericShooter::onstart() {
     }
     ShowAim(false);
     if (myanimation) myanimation->Stop();
+    cycling_ = false;  // a pump cut short by putting the weapon away is skipped
     if (isreloading) {
         isreloading = false;
         reload();
@@ -170,9 +175,20 @@ void genericShooter::doNormal() {
     if (started_) onstart();
 }
 
-void genericShooter::pickAmmo(int value) { ammo = value; }
+// A dry weapon stopped reloading; new rounds let it reload again, or it would
+// stay empty for the rest of the run.
+void genericShooter::pickAmmo(int value) {
+    ammo = value;
+    if (ammo > 0) canreload = true;
+}
 
-bool genericShooter::ClipPlaying() const { return myanimation && myanimation->IsPlaying(); }
+bool genericShooter::ClipPlaying() const { return cycling_ || (myanimation && myanimation->IsPlaying()); }
+
+float genericShooter::ClipSeconds(std::string_view clip) const {
+    if (!myanimation || clip.empty()) return 0.0f;
+    const float rate = myanimation->ClipSpeed(clip) * myanimation->Speed();
+    return rate > 0.0f ? myanimation->ClipLength(clip) / rate : 0.0f;
+}
 
 void genericShooter::ShowAim(bool shown) {
     if (inventory) inventory->showAIM(shown);
@@ -184,6 +200,18 @@ void genericShooter::PlayOn(engine::AudioSource* source, engine::AudioClip* clip
     source->Loop(false);
     source->Play();
 }
+
+float genericShooter::PlayClip(std::string_view clip, engine::AudioClip* sound) {
+    PlayOn(myAudioSource.Get(), sound);
+    if (!myanimation || clip.empty()) return 0.0f;
+    myanimation->Play(clip);
+    return ClipSeconds(clip);
+}
+
+bool genericShooter::Aiming(bool aimButton, bool /*running*/) { return aimButton && canaim; }
+
+// Aiming shows the sights instead.
+bool genericShooter::CrosshairShown() const { return weaponnextfield != weaponaimFOV; }
 
 void genericShooter::Update() {
     const Vendrel::GameController::PlayerSettings* settings = Settings();
@@ -199,17 +227,18 @@ void genericShooter::Update() {
     if (inventory) inventory->currentammo = currentammo;
 
     const float sinceLoad = engine::GetTime().TimeSinceLevelLoad();
-    if (settings->throwGrenade && !ClipPlaying() && inventory && inventory->grenade > 0 && canfire &&
+    if (settings->throwGrenade && !ClipPlaying() && inventory && inventory->grenade > 0 && MayUseArm() &&
         sinceLoad > inventory->lastGrenade + kGrenadePause) {
         inventory->lastGrenade = sinceLoad;
         StartRoutine(UseArm(grenadethrower.Get(), "throwstuff"));
     }
-    if (engine::Rt().Get<engine::InputSystem>().GetButton(meleeButton_) && !ClipPlaying() && canfire &&
+    if (engine::Rt().Get<engine::InputSystem>().GetButton(meleeButton_) && !ClipPlaying() && MayUseArm() &&
         meleeweapon && !meleeweapon->ActiveSelf())
         StartRoutine(UseArm(meleeweapon.Get(), "melee"));
 
     engine::Transform& self = *transform();
     const bool running = playercontrol && playercontrol->running;
+    const bool aiming = Aiming(settings->aim, running);
     if (!retract && running) {
         canfire = false;
         self.LocalPosition(engine::MoveTowards(self.LocalPosition(), runposition, step));
@@ -219,7 +248,7 @@ void genericShooter::Update() {
     } else if (!retract) {
         canfire = true;
         wantedrotation = engine::Vec3(0.0f);
-        if (settings->aim && canaim) {
+        if (aiming) {
             inaccuracy = spreadAim;
             self.LocalPosition(engine::MoveTowards(self.LocalPosition(), aimposition, step));
             nextField = aimFOV;
@@ -238,6 +267,7 @@ void genericShooter::Update() {
         nextField = normalFOV;
         weaponnextfield = weaponnormalFOV;
     }
+    AfterPose(settings->aim, running);
     self.LocalRotation(engine::Slerp(self.LocalRotation(), engine::Euler(wantedrotation), 3.0f * step));
 
     if (currentammo < 1) {
@@ -251,84 +281,153 @@ void genericShooter::Update() {
     }
 
     if (!isreloading && canfire) {
-        ShowAim(weaponnextfield != weaponaimFOV);
+        ShowAim(CrosshairShown());
         if (settings->fire1) fire();
     } else {
         ShowAim(false);
     }
+    ShowRounds();
+}
+
+genericShooter::Barrel genericShooter::NextBarrel() {
+    return {muzzle.Get(), shellPos.Get(), fireAudioSource.Get(), fireAnim};
 }
 
 void genericShooter::fire() {
     if (ClipPlaying() || currentammo < 1) return;
+    const Barrel barrel = NextBarrel();
     engine::Transform& self = *transform();
     engine::Vec3 kicked = self.LocalPosition();
-    kicked.z += engine::Rand().Range(-0.05f, -0.01f);
+    kicked.z += engine::Rand().Range(kickFrom_, kickTo_);
     self.LocalPosition(kicked);
     if (cameracontroller) cameracontroller->dorecoil(recoil);
-    StartRoutine(MuzzleFlash());
-    if (weaponfirer)
-        for (int i = 0; i < projectilecount; ++i) weaponfirer->firebullet();
-    PlayOn(fireAudioSource.Get(), fireSound.Get());
+    StartRoutine(MuzzleFlash(barrel.muzzle));
+    Discharge();
+    if (barrel.source) barrel.source->Pitch(pitchFrom_ + pitchRange_ * engine::Rand().Value());
+    PlayOn(barrel.source, fireSound.Get());
     if (myanimation) {
-        myanimation->ClipSpeed(fireAnim, fireAnimSpeed);
-        myanimation->Play(fireAnim);
+        myanimation->ClipSpeed(barrel.clip, fireAnimSpeed);
+        myanimation->Play(barrel.clip);
     }
     --currentammo;
-    if (shell) StartRoutine(EjectShell());
+    AfterShot(barrel);
     if (currentammo < 1) reload();
 }
 
-void genericShooter::reload() {
-    if (ClipPlaying() || !canreload || isreloading) return;
-    const float seconds = myanimation ? myanimation->ClipLength(reloadAnim) : 0.0f;
-    StartRoutine(Refill(seconds));
-    StartRoutine(Magazine(seconds * 0.5f));
-    PlayOn(myAudioSource.Get(), reloadSound.Get());
-    if (myanimation) myanimation->Play(reloadAnim);
+void genericShooter::Discharge() {
+    if (weaponfirer)
+        for (int i = 0; i < projectilecount; ++i) weaponfirer->firebullet();
 }
 
-engine::Routine genericShooter::Refill(float seconds) {
+void genericShooter::AfterShot(const Barrel& barrel) { EjectShell(barrel.shellPos, shellejectdelay); }
+
+void genericShooter::reload() {
+    if (ClipPlaying() || !canreload || isreloading) return;
+    StartReload();
+}
+
+void genericShooter::StartReload() { SwapMagazine(reloadAnim, reloadSound.Get(), 0.5f); }
+
+void genericShooter::SwapMagazine(std::string_view clip, engine::AudioClip* sound, float refillAt) {
+    const float seconds = myanimation ? myanimation->ClipLength(clip) : 0.0f;
+    StartRoutine(Refill(seconds, refillAt));
+    StartRoutine(Magazine(clipShell, seconds * 0.5f));
+    PlayOn(myAudioSource.Get(), sound);
+    if (myanimation) myanimation->Play(clip);
+}
+
+void genericShooter::BeginReload() {
     if (playercontrol) playercontrol->canclimb = false;
     if (inventory) inventory->canswitch = false;
     canaim = false;
     isreloading = true;
-    co_await engine::WaitForSeconds(seconds * 0.5f);
-    // A whole clip goes in; what was left in the old one is not returned.
-    const int loaded = std::min(clipSize, ammo);
-    currentammo = loaded;
-    ammo -= loaded;
-    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
-    co_await engine::WaitForSeconds(seconds * 0.5f);
+}
+
+void genericShooter::EndReload() {
     canaim = true;
     isreloading = false;
     if (inventory) inventory->canswitch = true;
     if (playercontrol) playercontrol->canclimb = true;
 }
 
-engine::Routine genericShooter::Magazine(float seconds) {
-    if (!clipShell) co_return;
-    clipShell->SetActive(false);
+engine::Routine genericShooter::Refill(float seconds, float refillAt) {
+    BeginReload();
+    co_await engine::WaitForSeconds(seconds * refillAt);
+    // A whole clip goes in; what was left in the old one is not returned.
+    const int loaded = std::min(clipSize, ammo);
+    currentammo = loaded;
+    ammo -= loaded;
+    if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+    co_await engine::WaitForSeconds(seconds * (1.0f - refillAt));
+    EndReload();
+}
+
+engine::Routine genericShooter::LoadRoundByRound(RoundByRound clips) {
+    BeginReload();
+    co_await engine::WaitForSeconds(PlayClip(clips.opening, clips.openingSound.Get()));
+    while (currentammo < clipSize && ammo > 0) {
+        const float seconds = PlayClip(RoundClip(), clips.roundSound.Get());
+        HoldRound(true);
+        co_await engine::WaitForSeconds(seconds * kRoundInAt);
+        ++currentammo;
+        --ammo;
+        if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
+        co_await engine::WaitForSeconds(seconds * (1.0f - kRoundInAt));
+        HoldRound(false);
+    }
+    const float closing = PlayClip(clips.closing, clips.closingSound.Get());
+    if (clips.closingShellDelay >= 0.0f) EjectShell(shellPos.Get(), clips.closingShellDelay);
+    co_await engine::WaitForSeconds(closing);
+    EndReload();
+}
+
+void genericShooter::CycleAfterShot(std::string_view clip, engine::AudioClip* sound, engine::Transform* shellAt) {
+    cycling_ = true;
+    StartRoutine(Cycle(clip, sound, shellAt));
+}
+
+engine::Routine genericShooter::Cycle(std::string_view clip, engine::Ref<engine::AudioClip> sound,
+                                      engine::Ref<engine::Transform> shellAt) {
+    co_await engine::WaitForSeconds(ClipSeconds(myanimation ? myanimation->CurrentClip() : std::string_view{}));
+    cycling_ = false;
+    PlayClip(clip, sound.Get());
+    EjectShell(shellAt.Get(), shellejectdelay);
+}
+
+engine::Routine genericShooter::Magazine(engine::Ref<engine::GameObject> magazine, float seconds) {
+    if (!magazine) co_return;
+    magazine->SetActive(false);
     co_await engine::WaitForSeconds(seconds);
-    if (clipShell) clipShell->SetActive(true);
+    if (magazine) magazine->SetActive(true);
 }
 
-engine::Routine genericShooter::MuzzleFlash() {
+engine::Routine genericShooter::MuzzleFlash(engine::Ref<engine::GameObject> flash) {
     if (muzzlesmoke) muzzlesmoke->Emit(1);
-    if (!muzzle) co_return;
-    muzzle->transform()->LocalRotation(engine::Euler(0.0f, 0.0f, engine::Rand().Range(0.0f, 360.0f)));
-    muzzle->SetActive(true);
+    if (!flash) co_return;
+    flash->transform()->LocalRotation(engine::Euler(0.0f, 0.0f, engine::Rand().Range(0.0f, 360.0f)));
+    flash->SetActive(true);
     co_await engine::WaitForSeconds(kFlashSeconds);
-    if (muzzle) muzzle->SetActive(false);
+    if (flash) flash->SetActive(false);
 }
 
-engine::Routine genericShooter::EjectShell() {
-    co_await engine::WaitForSeconds(shellejectdelay);
-    if (!shell || !shellPos) co_return;
-    engine::GameObject* copy = engine::Instantiate(*shell, shellPos->Position(), shellPos->Rotation());
+void genericShooter::EjectShell(engine::Transform* at, float delay) {
+    if (shell && at) StartRoutine(EjectShellAfter(at, delay));
+}
+
+engine::Routine genericShooter::EjectShellAfter(engine::Ref<engine::Transform> at, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (!shell || !at) co_return;
+    engine::GameObject* copy = engine::Instantiate(*shell, at->Position(), at->Rotation());
     if (auto* body = copy->GetComponent<engine::Rigidbody>()) {
         body->AddRelativeForce(kShellForce);
         body->AddRelativeTorque(kShellTorque);
     }
+}
+
+void genericShooter::Launch(const engine::Ref<engine::GameObject>& projectile,
+                            const engine::Ref<engine::Transform>& at) {
+    if (!projectile || !at) return;
+    engine::Instantiate(*projectile, at->Position(), at->Rotation())->SetActive(true);
 }
 
 engine::Routine genericShooter::UseArm(engine::GameObject* arm, std::string_view message) {

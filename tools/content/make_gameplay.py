@@ -5,6 +5,7 @@ pause, revive and result screens, and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
+from explosives_rig import ROCKET, grenade_arm
 
 M = "assets/materials/"
 _next_id = [1000]
@@ -100,7 +101,7 @@ HEALTH_TEXT, HEALTH_FILL, SHIELD_TEXT2, SHIELD_FILL, PAIN = 80, 81, 82, 83, 84
 HIT_OVERLAY = 85
 IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/ImpactDust.json"}, \
     {"template": "templates/effects/ImpactSparks.json"}, {"template": "templates/effects/ImpactBlood.json"}
-AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC = 90, 91, 92, 93, 94
+AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC, GRENADE_ARM, GRENADE_ARM_SRC = 90, 91, 92, 93, 94, 95, 96
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
@@ -124,57 +125,111 @@ def slider(name, pos, oid):
 WEAPONS = [
     ("Bat", "Melee", "baseballbat", 40, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1),
     ("Pistol", "Pistol", "genericShooter", 35, 12, 96, 0.25, 1.4, "pistol_shot", 1, 0.05),
-    ("Revolver", "Pistol", "genericShooter", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
+    ("Revolver", "Pistol", "revolver", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
     ("Pistol2", "Pistol", "genericShooter", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),
-    ("Pistol3", "Pistol", "genericShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
-    ("Pulser", "Smg", "genericShooter", 30, 30, 180, 0.1, 1.8, "smg_shot", 1, 0.07),
-    ("Thumper", "Shotgun", "genericShooter", 90, 2, 20, 0.6, 2.4, "shotgun_shot", 1, 0.05),
-    ("Shotgun2", "Shotgun", "genericShooter", 20, 6, 36, 0.8, 2.5, "shotgun_shot", 6, 0.12),
+    ("Pistol3", "Pistol", "akimboShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
+    ("Pulser", "Smg", "pulser", 30, 30, 180, 0.1, 1.8, "smg_shot", 1, 0.07),
+    ("Thumper", "Shotgun", "Thumper", 90, 2, 20, 0.6, 2.4, "shotgun_shot", 1, 0.05),
+    ("Shotgun2", "Shotgun", "shotgun", 20, 6, 36, 0.8, 2.5, "shotgun_shot", 6, 0.12),
     ("SMG", "Smg", "genericShooter", 25, 30, 210, 0.08, 1.8, "smg_shot", 1, 0.08),
     ("PDR", "Smg", "genericShooter", 28, 35, 210, 0.075, 1.9, "smg_shot", 1, 0.08),
     ("SCrifle", "Rifle", "genericShooter", 40, 25, 150, 0.12, 2.0, "rifle_shot", 1, 0.06),
     ("SMG3", "Smg", "genericShooter", 30, 40, 240, 0.07, 2.0, "smg_shot", 1, 0.08),
     ("M64C", "Rifle", "genericShooter", 45, 30, 180, 0.1, 2.1, "rifle_shot", 1, 0.06),
-    ("Slugger", "Shotgun", "genericShooter", 70, 8, 40, 0.5, 2.4, "shotgun_shot", 1, 0.04),
-    ("Shotgun", "Shotgun", "genericShooter", 22, 8, 48, 0.9, 2.6, "shotgun_shot", 8, 0.12),
-    ("Blaster", "Shotgun", "genericShooter", 25, 5, 40, 0.7, 2.4, "shotgun_shot", 7, 0.1),
-    ("HMG", "Rifle", "genericShooter", 50, 60, 240, 0.09, 3.0, "rifle_shot", 1, 0.07),
-    ("MiniGun", "Rifle", "genericShooter", 35, 100, 400, 0.05, 3.5, "smg_shot", 1, 0.09),
-    ("AMRifle", "Sniper", "genericShooter", 150, 5, 30, 1.2, 3.0, "sniper_shot", 1, 0.02),
-    ("Sniper", "Sniper", "genericShooter", 200, 5, 25, 1.4, 3.0, "sniper_shot", 1, 0.02),
+    ("Slugger", "Shotgun", "slugger", 70, 8, 40, 0.5, 2.4, "shotgun_shot", 1, 0.04),
+    ("Shotgun", "Shotgun", "shotgun", 22, 8, 48, 0.9, 2.6, "shotgun_shot", 8, 0.12),
+    ("Blaster", "Shotgun", "blaster", 25, 5, 40, 0.7, 2.4, "shotgun_shot", 7, 0.1),
+    ("HMG", "Rifle", "machinegun", 50, 60, 240, 0.09, 3.0, "rifle_shot", 1, 0.07),
+    ("MiniGun", "Rifle", "minigun", 35, 100, 400, 0.05, 3.5, "smg_shot", 1, 0.09),
+    ("AMRifle", "Sniper", "sniper", 150, 5, 30, 1.2, 3.0, "sniper_shot", 1, 0.02),
+    ("Sniper", "Sniper", "sniper", 200, 5, 25, 1.4, 3.0, "sniper_shot", 1, 0.02),
     ("QK", "Rifle", "genericShooter", 55, 30, 180, 0.11, 2.2, "rifle_shot", 1, 0.06),
     ("CQ16", "Rifle", "genericShooter", 50, 30, 210, 0.09, 2.0, "rifle_shot", 1, 0.06),
     ("Carbine", "Rifle", "genericShooter", 60, 20, 140, 0.14, 2.0, "rifle_shot", 1, 0.05),
-    ("RPG", "RocketLauncher", "genericShooter", 300, 1, 6, 1.0, 3.0, "rocket_launch", 1, 0.02),
-    ("ChainSaw", "Melee", "baseballbat", 80, 1, 0, 0.5, 0, "knife_swing_2", 1, 0.1),
-    ("Knife", "Melee", "baseballbat", 35, 1, 0, 0.45, 0, "knife_swing_2", 1, 0.1),
+    ("RPG", "RocketLauncher", "RPG", 300, 1, 6, 1.0, 3.0, "rocket_launch", 1, 0.02),
+    ("ChainSaw", "Melee", "chainsaw", 80, 1, 0, 0.5, 0, "knife_swing_2", 1, 0.1),
+    ("Knife", "Melee", "knife", 35, 1, 0, 0.45, 0, "knife_swing_2", 1, 0.1),
 ]
+MELEE = {"baseballbat", "knife", "chainsaw"}  # no ammunition
+# Launchers spawn their projectile template here; the templates are set once they exist.
+LAUNCHERS = {"slugger", "pulser", "RPG"}
 MELEE_RANGE = 3
 HELD = [0.19, -0.21, 0.52]
 
 
-def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, sound, pellets, spread):
+def sound(name):
+    return {"asset": S + name + ".json"}
+
+
+def behaviour_parts(behaviour, shot, reload):
+    """What a behaviour adds to the common weapon: (fire clip seconds, extra clips, fields, children).
+    Pumps and bolts share the time of a shot with the fire clip."""
+    if behaviour in ("blaster", "shotgun", "sniper"):
+        cycle = "bolt" if behaviour == "sniper" else "pump"
+        clips = [(cycle, shot * 0.5)]
+        fields = ({"ejectshellAnim": "bolt", "ejectshellSound": sound("shotgun_pump")} if behaviour == "sniper"
+                  else {"pumpAnim": "pump", "pumpSound": sound("shotgun_pump")})
+        if behaviour == "shotgun":
+            clips += [("toreload", 0.4), ("reloadonce", 0.45), ("reloadlast", 0.4)]
+            fields.update({"reloadonceSound": sound("reload"), "reloadlastSound": sound("weapon_ready")})
+        else:
+            clips.append(("reload", reload))
+        return shot * 0.5, clips, fields, []
+    if behaviour == "revolver":
+        return shot, [("toreload", 0.5), ("reloadonce", 0.3), ("reloadlast", 0.4)], {
+            "toreloadSound": sound("reload"), "reloadonceSound": sound("empty_click"),
+            "reloadlastSound": sound("weapon_ready")}, []
+    if behaviour in ("machinegun", "Thumper"):
+        return shot, [("reload", reload), ("reload2", reload * 0.6)], {"reload2Sound": sound("reload")}, []
+    if behaviour == "akimboShooter":
+        return shot, [("reload", reload)], {"fireAnim1": "fire", "fireAnim2": "fire"}, []
+    if behaviour == "knife":
+        grips = {"fireAnimsA": ["fireA1", "fireA2"], "fireAnimsB": ["fireB1", "fireB2"]}
+        clips = [(c, shot) for set_ in grips.values() for c in set_] + [("switchA", 0.3), ("switchB", 0.3)]
+        return shot, clips, {**grips, "fireSounds": [sound("knife_swing_1"), sound("knife_swing_2")]}, []
+    if behaviour == "baseballbat":
+        return shot, [], {"fireAnims": ["fire"], "fireSounds": [sound("knife_swing_1")]}, []
+    if behaviour == "chainsaw":
+        # The blade volume hurts what it touches (damage per second); the player's mover carries it.
+        blade_src = new_id()
+        blade = {"name": "Blade", "layer": 8, "position": [0, 0, 0.55], "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.12, 0.2, 0.6]}},
+            {"type": "AudioSource", "id": blade_src},
+            {"type": "triggerdamage", "fields": {"damage": 80, "impactsound": sound("knife_swing_2"),
+                                                 "myAudioSource": blade_src}}]}
+        return shot, [], {}, [blade]
+    fields, children = {}, []
+    if behaviour in LAUNCHERS:
+        fields["projectilePos"] = new_id()
+        if behaviour == "RPG":
+            fields["projectile"] = {"template": ROCKET}
+        children.append({"name": "Launch Point", "id": fields["projectilePos"], "layer": 8, "position": [0, 0.02, 0.7]})
+    return shot, [("reload", reload)], fields, children
+
+
+def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, sound_name, pellets, spread):
     oid, ready_src, shot_src, flash = new_id(), new_id(), new_id(), new_id()
-    melee = behaviour == "baseballbat"
-    clips = [{"name": "fire", "length": shot}, {"name": "ready", "length": 0.35}, {"name": "hide", "length": 0.15}]
-    if not melee:
-        clips.append({"name": "reload", "length": reload})
+    melee = behaviour in MELEE
+    fire_seconds, extra_clips, extra_fields, extra_children = behaviour_parts(behaviour, shot, reload)
+    clips = [{"name": "fire", "length": fire_seconds}, {"name": "ready", "length": 0.35},
+             {"name": "hide", "length": 0.15}] + [{"name": n, "length": t} for n, t in extra_clips]
+    if behaviour == "chainsaw":
+        clips[0]["loop"] = True  # runs while fire is held
     fields = {
         "normalFOV": 65, "aimFOV": 45, "weaponnormalFOV": 55, "weaponaimFOV": 40,
         "normalposition": HELD, "aimposition": [0.0, -0.16, 0.42], "retractPos": [0.19, -0.7, 0.4],
         "runposition": [0.22, -0.3, 0.45], "speed": 1.5, "myAudioSource": ready_src, "fireAudioSource": shot_src,
-        "fireSound": {"asset": S + sound + ".json"}, "readySound": {"asset": S + "weapon_ready.json"},
+        "fireSound": sound(sound_name), "readySound": sound("weapon_ready"),
         "projectilecount": pellets, "spreadNormal": spread, "spreadAim": spread / 3, "damage": damage,
         "range": MELEE_RANGE if melee else 150, "fireAnimSpeed": 1, "ammo": reserve, "currentammo": clip,
         "clipSize": clip, "recoilCamera": CAMERA, "weaponcamera": WEAPON_CAMERA, "rayfirer": CAMERA,
-        "player": PLAYER, "ivType": kind}
-    if melee:
-        fields.update({"fireAnims": ["fire"], "fireSounds": [{"asset": S + sound + ".json"}]})
-    else:
-        fields.update({"reloadSound": {"asset": S + "reload.json"}, "emptySound": {"asset": S + "empty_click.json"},
-                       "muzzle": flash})
+        "player": PLAYER, "ivType": kind, "grenadethrower": GRENADE_ARM, **extra_fields}
+    if not melee:
+        fields.update({"reloadSound": sound("reload"), "emptySound": sound("empty_click"), "muzzle": flash})
+    if behaviour == "akimboShooter":
+        fields["fireAudioSource2"] = shot_src  # both guns sound through one source
     children = [{"name": "Arms", "layer": 8, "components": [
-        {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": model}}]}]
+        {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": model}}]}] + extra_children
     if not melee:
         # Moved onto the drawn barrel's tip when the weapon starts.
         children.append({"name": "Muzzle Flash", "id": flash, "layer": 8, "active": False, "scale": [0.07, 0.07, 0.02],
@@ -412,7 +467,7 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
                                                             "cullingMask": 256, "clearFlags": "DepthOnly"}}],
          "children": [{"name": "Weapon Root", "id": WEAPON_ROOT, "layer": 8, "components": [
              {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}],
-             "children": weapon_objects}]}]}]}]}
+             "children": weapon_objects + [grenade_arm({"arm": GRENADE_ARM, "source": GRENADE_ARM_SRC, "player": PLAYER})]}]}]}]}]}
 
 tps = {"name": "End Shot", "id": TPS_MAIN, "active": False, "children": [
     {"name": "Hero", "id": TPS_PLAYER, "components": [

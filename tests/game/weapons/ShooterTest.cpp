@@ -1,4 +1,4 @@
-#include "../missions/MissionScene.h"
+#include "FamilyScene.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -18,7 +18,7 @@ using Vendrel::Enum::InventoryUpgradeType;
 
 // The mission scene's player holding one rifle (position 1 of its weapons,
 // the one shown first) with a 0.1 s shot and a 1 s reload, in front of a wall.
-class Shooter : public missions_test::MissionScene {
+class Shooter : public family_test::WeaponScene {
 public:
     weaponselector* selector = nullptr;
     genericShooter* gun = nullptr;
@@ -27,7 +27,7 @@ public:
     engine::GameObject* wall = nullptr;
 
     void SetUp() override {
-        MissionScene::SetUp();
+        WeaponScene::SetUp();
         for (auto& detail : generic->ivDetail->ivList) detail.upgradeList.clear();
         auto* camera = Child(playerObject, "Camera");
         camera->transform()->LocalPosition({0.0f, 1.6f, 0.0f});
@@ -80,20 +80,6 @@ public:
         ASSERT_TRUE(gun->gameObject()->ActiveSelf());
     }
 
-    engine::GameObject* Effect(const std::string& name) {
-        auto* effect = Child(root, name);
-        effect->SetActive(false);  // a template stand-in
-        return effect;
-    }
-    // Copies of a stand-in effect: every other object of that name.
-    int CopiesOf(const std::string& name) {
-        int n = 0;
-        t.runtime.ForEachObject(true, [&](engine::GameObject& o) {
-            n += o.Name().starts_with(name) && o.transform()->Parent() != root->transform();
-            return true;
-        });
-        return n;
-    }
     Vendrel::GameController::PlayerSettings& Settings() { return *gc->playerSettings; }
     void Reload() {
         Settings().reload = true;
@@ -169,14 +155,21 @@ TEST_F(Shooter, TheFirstClipIsTheConfiguredOneAndReloadsFillToTheUpgradedSize) {
     EXPECT_EQ(gun->ammo, 70);
 }
 
-TEST_F(Shooter, DryWeaponOnlyClicks) {
+TEST_F(Shooter, DryWeaponOnlyClicksUntilAmmunitionIsPickedUp) {
     Ready();
     gun->currentammo = 0;
     gun->ammo = 0;
+    selector->UpdateCurrentWeaponAmmo(0);
     Settings().fire1 = true;
     Seconds(0.5);
     EXPECT_EQ(CopiesOf("Dust"), 0);
     EXPECT_FALSE(gun->CanFire());
+
+    Settings().fire1 = false;
+    selector->PickAmmo(1, 30);  // the shown weapon hears of its new reserve
+    Seconds(1.2);
+    EXPECT_EQ(gun->currentammo, 20);
+    EXPECT_EQ(gun->ammo, 10);
 }
 
 TEST_F(Shooter, ShotsPushBodiesMarkWallsAndHandEnemiesARecordScaledByTheirPart) {
