@@ -36,7 +36,9 @@
 #include "game/missions/UIController.h"
 #include "game/missions/UnlockMessage.h"
 #include "game/player/LadderVolume.h"
+#include "game/player/TriggerClip.h"
 #include "game/player/camerarotate.h"
+#include "game/player/grenadepickup.h"
 #include "game/player/playercontroller.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
@@ -95,6 +97,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<playercontroller>("playercontroller");
     types.Register<LadderVolume>("LadderVolume");
     types.Register<weaponselector>("weaponselector");
+    types.Register<TriggerClip>("TriggerClip");
+    types.Register<grenadepickup>("grenadepickup");
     types.Register<playerrotate>("playerrotate");
     types.Register<camerarotate>("camerarotate");
     types.Register<raycastfire>("raycastfire");

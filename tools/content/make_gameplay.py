@@ -481,6 +481,31 @@ crowd = {"name": "Crowd", "id": ZOMBIES, "active": False, "children": [
         {"type": "CharacterRig", "fields": {"kind": "Zombie", "previewState": "Walk", "variant": i}}]}
     for i, (x, z, yaw) in enumerate([(-2.5, -15, 120), (2.5, -15.5, 240), (0, -20.5, 0), (-3, -20, 60)])]}
 
+# --- pickups -------------------------------------------------------------------
+
+def pickup(name, pos, material, size, component):
+    # A trigger a little larger than the box, so walking over it is enough.
+    return {"name": name, "layer": 11, "position": list(pos), "components": [
+        {"type": "BoxCollider", "fields": {"size": [1.0, 1.2, 1.0], "center": [0, 0.6, 0], "isTrigger": True}},
+        component], "children": [{"name": "Box", "position": [0, size[1] / 2, 0], "scale": list(size), "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Cube", "material": {"asset": M + material + ".json"}}}]}]}
+
+
+def ammo(kind, pos, rounds):
+    index = [w[0] for w in WEAPONS].index(kind)
+    return pickup(f"{kind} Ammo", pos, "Crate", (0.5, 0.3, 0.35),
+                  {"type": "TriggerClip", "fields": {"weaponNumber": index, "ammo": rounds, "player": PLAYER}})
+
+
+def grenade_box(pos):
+    return pickup("Grenade Box", pos, "Metal", (0.3, 0.3, 0.3), {"type": "grenadepickup", "fields": {"player": PLAYER}})
+
+
+pickups = {"name": "Pickups", "children": [
+    ammo("Pistol", (3, 0, -16), 48), ammo("Pistol", (-12, 0, 4), 48), ammo("M64C", (-4, 0, -12), 90),
+    ammo("Shotgun", (10, 0, 6), 16), ammo("Sniper", (16, 3, 21), 10), grenade_box((-3, 0, -15)),
+    grenade_box((14, 0, -4)), grenade_box((-16, 1.2, -11))]}
+
 scene = {"objects": [
     {"template": "templates/Generic.json"},
     {"template": "templates/SoundController.json"},
@@ -492,6 +517,7 @@ scene = {"objects": [
         {"type": "Light", "fields": {"type": "Directional", "color": [1.0, 0.9, 0.8], "intensity": 1.0}}]},
     {"template": "templates/Arena.json"},
     player,
+    pickups,
     {"name": "Missions", "children": missions},
     tps,
     crowd,
