@@ -2,7 +2,7 @@
 """Writes content/templates/Arena.json: the mission arena level (ground, walls,
 cover, ramps, a ladder tower) with colliders for physics and the navmesh.
 Run from the repository root; the output is committed."""
-import json
+from contentfile import write
 import math
 
 M = "assets/materials/"
@@ -68,11 +68,11 @@ for i, (x, z) in enumerate([(-10, 10), (10, -10), (14, 18)]):
         "components": [
             {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "material": {"asset": M + "LampGlow.json"}}},
             {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.85, 0.6], "intensity": 1.4, "range": 9}},
+            # Old lamps: a slow, uneven flicker.
+            {"type": "Lightflicker", "fields": {"minFlickerIntensity": 1.0, "maxFlickerIntensity": 1.6}},
         ],
         "scale": [0.3, 0.3, 0.3],
     })
 
 arena = {"object": {"name": "Arena", "components": [{"type": "NavMeshSurface"}], "children": children}}
-with open("content/templates/Arena.json", "w") as f:
-    json.dump(arena, f, indent=1)
-    f.write("\n")
+write("content/templates/Arena.json", arena)

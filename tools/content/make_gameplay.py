@@ -151,7 +151,7 @@ WEAPONS = [
     ("Knife", "Melee", "knife", 35, 1, 0, 0.45, 0, "knife_swing_2", 1, 0.1),
 ]
 MELEE = {"baseballbat", "knife", "chainsaw"}  # no ammunition
-# Launchers spawn their projectile template here; the templates are set once they exist.
+# Launchers spawn a projectile template instead of firing rays.
 LAUNCHERS = {"slugger", "pulser", "RPG"}
 MELEE_RANGE = 3
 HELD = [0.19, -0.21, 0.52]
@@ -201,8 +201,8 @@ def behaviour_parts(behaviour, shot, reload):
     fields, children = {}, []
     if behaviour in LAUNCHERS:
         fields["projectilePos"] = new_id()
-        if behaviour == "RPG":
-            fields["projectile"] = {"template": ROCKET}
+        # Until the slug and plasma rounds have templates of their own, all three launch the rocket.
+        fields["projectile"] = {"template": ROCKET}
         children.append({"name": "Launch Point", "id": fields["projectilePos"], "layer": 8, "position": [0, 0.02, 0.7]})
     return shot, [("reload", reload)], fields, children
 
