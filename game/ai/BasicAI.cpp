@@ -1,13 +1,10 @@
 #include "game/ai/BasicAI.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/core/Api.h"
-#include "engine/render/WorldText.h"
 #include "engine/routines/Waits.h"
-#include "engine/tween/Tween.h"
+#include "game/ai/DamageNumbers.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
@@ -184,21 +181,9 @@ void BasicAI::Death() {
 }
 
 void BasicAI::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
-    if (effectCount > 0.0f && damageTextTemplate) {
-        const engine::Quat facing = tempTarget ? tempTarget->LocalRotation() : engine::Identity();
-        const std::string text = fmt::format("{}", std::lround(damage));
-        engine::Random& random = engine::Rand();
-        for (int i = 0; float(i) < effectCount; ++i) {
-            engine::GameObject* number = engine::Instantiate(*damageTextTemplate, hitPoint, facing);
-            if (auto* label = number->GetComponent<engine::WorldText>()) label->Value(text);
-            engine::Vec3 drift;
-            drift.x = random.Range(-0.5f, 0.5f);
-            drift.y = random.Range(0.2f, 1.0f);
-            drift.z = random.Range(-0.5f, 0.5f);
-            engine::Tween::Move(*number->transform(), hitPoint + drift, effectTime - 0.1f);
-            engine::Destroy(number, effectTime);
-        }
-    }
+    if (damageTextTemplate && effectCount > 0.0f)
+        ShowDamageNumbers(*damageTextTemplate, hitPoint, tempTarget ? tempTarget->LocalRotation() : engine::Identity(),
+                          damage, effectCount, effectTime);
     OnHitSound();
 }
 

@@ -1,16 +1,13 @@
 #include "game/ai/BossManager.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "engine/core/Api.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/WorldText.h"
 #include "engine/routines/Waits.h"
-#include "engine/tween/Tween.h"
+#include "game/ai/DamageNumbers.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
@@ -27,22 +24,22 @@ constexpr int kGround = engine::AnimationHash("Ground");
 constexpr int kHitBack = engine::AnimationHash("HitBack");
 constexpr int kDogAttack = engine::AnimationHash("DogAttack");
 
-constexpr float kTurnRate = 5.0f;        // share of the way to facing the player per second while in range
-constexpr float kFacing = 0.989f;        // |dot| of the rotations at which it counts as facing
-constexpr float kReach = 1.5f;           // attacks reach this times the attack range
-constexpr float kAxeSwing = 1.5f;        // seconds an axe attack holds the boss
-constexpr float kGunBurst = 3.0f;        // seconds a gun attack holds the boss
+constexpr float kTurnRate = 5.0f;  // share of the way to facing the player per second while in range
+constexpr float kFacing = 0.989f;  // |dot| of the rotations at which it counts as facing
+constexpr float kReach = 1.5f;     // attacks reach this times the attack range
+constexpr float kAxeSwing = 1.5f;  // seconds an axe attack holds the boss
+constexpr float kGunBurst = 3.0f;  // seconds a gun attack holds the boss
 constexpr float kLandingPause = 0.3f;
-constexpr float kEffectLife = 3.0f;      // seconds a smash or blast effect stays
+constexpr float kEffectLife = 3.0f;  // seconds a smash or blast effect stays
 constexpr float kCorpseSeconds = 3.0f;
 constexpr float kRagdollPush = 5000.0f;
-constexpr float kHeavyBlow = 500.0f;     // the axe's second attack
+constexpr float kHeavyBlow = 500.0f;  // the axe's second attack
 constexpr float kEnragedRange = 3.0f;
 constexpr float kEnragedCoolDown = 1.0f;
-constexpr float kSideProbe = 4.0f;       // a wall this near on one side sends it to the other
+constexpr float kSideProbe = 4.0f;  // a wall this near on one side sends it to the other
 constexpr float kSideStep = 3.0f;
-constexpr float kProbeHeight = 1.0f;     // the side ray runs at the waist, clear of the floor
-constexpr int kWanderTries = 16;         // a wander point is usually found in two
+constexpr float kProbeHeight = 1.0f;  // the side ray runs at the waist, clear of the floor
+constexpr int kWanderTries = 16;      // a wander point is usually found in two
 // The leap and the side ray ignore the enemies' hit colliders, the boss's own included.
 constexpr int kEnemyHitLayer = 14;
 constexpr int kSolidMask = ~(1 << kEnemyHitLayer);
@@ -260,8 +257,7 @@ bool BossManager::IsAgentDistance(float range) const {
 }
 
 bool BossManager::PathIncomplete() const {
-    return agent && agent->Enabled() && agent->HasPath() &&
-           agent->PathStatus() != engine::NavMeshPathStatus::Complete;
+    return agent && agent->Enabled() && agent->HasPath() && agent->PathStatus() != engine::NavMeshPathStatus::Complete;
 }
 
 bool BossManager::CoolingDown() const { return engine::GetTime().Seconds() < tempTime; }
@@ -406,21 +402,9 @@ void BossManager::Enrage() {
 }
 
 void BossManager::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
-    if (damageTextTemplate && effectCount > 0.0f) {
-        const engine::Quat facing = tempTarget ? tempTarget->LocalRotation() : engine::Identity();
-        const std::string text = fmt::format("{}", std::lround(damage));
-        engine::Random& random = engine::Rand();
-        for (int i = 0; float(i) < effectCount; ++i) {
-            engine::GameObject* copy = engine::Instantiate(*damageTextTemplate, hitPoint, facing);
-            if (auto* label = copy->GetComponent<engine::WorldText>()) label->Value(text);
-            engine::Vec3 drift;
-            drift.x = random.Range(-0.5f, 0.5f);
-            drift.y = random.Range(0.2f, 1.0f);
-            drift.z = random.Range(-0.5f, 0.5f);
-            engine::Tween::Move(*copy->transform(), hitPoint + drift, effectTime - 0.1f);
-            engine::Destroy(copy, effectTime);
-        }
-    }
+    if (damageTextTemplate && effectCount > 0.0f)
+        ShowDamageNumbers(*damageTextTemplate, hitPoint, tempTarget ? tempTarget->LocalRotation() : engine::Identity(),
+                          damage, effectCount, effectTime);
     OnHitSound();
 }
 

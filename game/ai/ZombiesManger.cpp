@@ -1,16 +1,13 @@
 #include "game/ai/ZombiesManger.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/animation/AnimationHash.h"
 #include "engine/core/Api.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/WorldText.h"
 #include "engine/routines/Waits.h"
-#include "engine/tween/Tween.h"
+#include "game/ai/DamageNumbers.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
@@ -330,20 +327,9 @@ void ZombiesManger::Flinch(const Damage& damage) {
 }
 
 void ZombiesManger::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
-    if (damageTextTemplate && effectCount > 0.0f) {
-        const engine::Quat facing = tempTarget ? tempTarget->LocalRotation() : engine::Identity();
-        const std::string text = fmt::format("{}", std::lround(damage));
-        engine::Random& random = engine::Rand();
-        for (int i = 0; i < int(effectCount); ++i) {
-            engine::GameObject* copy = engine::Instantiate(*damageTextTemplate, hitPoint, facing);
-            if (auto* label = copy->GetComponent<engine::WorldText>()) label->Value(text);
-            const float a = random.Range(-0.5f, 0.5f);
-            const float b = random.Range(0.2f, 1.0f);
-            const float c = random.Range(-0.5f, 0.5f);
-            engine::Tween::Move(*copy->transform(), hitPoint + engine::Vec3(a, b, c), effectTime - 0.1f);
-            engine::Destroy(copy, effectTime);
-        }
-    }
+    if (damageTextTemplate && effectCount > 0.0f)
+        ShowDamageNumbers(*damageTextTemplate, hitPoint, tempTarget ? tempTarget->LocalRotation() : engine::Identity(),
+                          damage, effectCount, effectTime);
     // The one hit sound of a hit; a second request while it sounds would be silent.
     OnHitSound();
 }
