@@ -1,29 +1,13 @@
 #pragma once
-// Sits on each hit collider of a zombie: stamps the record with its body part
-// and node, scales it by the part (a head takes three times the damage) and
-// hands it to the zombie's brain.
-#include "engine/content/Reflect.h"
-#include "engine/core/Component.h"
-#include "game/ai/Damage.h"
+// A hit collider of a zombie.
+#include "game/ai/EnemyHitPoint.h"
 
 namespace Vendrel::AI {
 
 class ZombiesManger;
 
-class ZombieHitPoint : public engine::Component {
-public:
-    static constexpr float kHeadFactor = 3.0f;
+extern template class EnemyHitPoint<ZombiesManger, 3.0f>;
 
-    void Reflect(engine::Reflector& r) override;
-    // Takes the first ZombiesManger on this node or its parents when none is set.
-    void Awake() override;
-
-    void ApplyDamage(Damage _Damage);
-    [[nodiscard]] float GetDamageByPart() const { return DamageByPart(part, kHeadFactor); }
-
-    HitPart part = HitPart::Chest;
-    Damage damage;  // the last record received
-    engine::Ref<ZombiesManger> manager;
-};
+class ZombieHitPoint final : public EnemyHitPoint<ZombiesManger, 3.0f> {};
 
 }  // namespace Vendrel::AI
