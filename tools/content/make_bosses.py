@@ -5,11 +5,16 @@ content/animators/Boss.json, the gunman's bullet content/templates/BossBullet.js
 and the effects content/templates/effects/BossBlast.json and BossQuake.json.
 The graph and the brain share the attack timings here. Run from the repository
 root; the outputs are committed."""
+from functools import partial
+
 from contentfile import write
+from enemyparts import cond, go, hit_box, state
+from particles import burst_system
+
+hit_box = partial(hit_box, hit_point="BossHitPoint")
 
 S = "assets/sounds/"
 M = "assets/materials/"
-HIT_LAYER = 14  # enemy hit colliders
 AUDIO, AXE_BODY, BOMBER_BODY, GUNNER_BODY, PISTOL = 1, 2, 3, 4, 5
 
 # --- the animator graph -----------------------------------------------------------
@@ -21,30 +26,8 @@ SHOTS = (0.7, 1.3, 1.9)              # seconds into the gun clip
 DRAW, HOLSTER = 0.15, 2.7
 
 
-def cond(parameter, mode, threshold=None):
-    c = {"parameter": parameter, "mode": mode}
-    if threshold is not None:
-        c["threshold"] = threshold
-    return c
-
-
-def go(src, dst, *conditions, duration=0.15, exit_time=None):
-    t = {"from": src, "to": dst, "duration": duration, "conditions": list(conditions)}
-    if exit_time is not None:
-        t["hasExitTime"] = True
-        t["exitTime"] = exit_time
-    return t
-
-
 def event(time, handler, value):
     return {"time": time, "handler": handler, "arg": "Int", "int": value}
-
-
-def state(name, length, loop=False, events=None):
-    s = {"name": name, "length": length, "loop": loop}
-    if events:
-        s["events"] = events
-    return s
 
 
 # "Type" is the boss type as a float: 0 axe king, 1 bloated, 2 gunman.
@@ -106,16 +89,8 @@ write("content/animators/Boss.json", {"type": "AnimatorController", "fields": {
 
 
 def burst(name, count, speed, size, lifetime, colour_min, colour_max, gravity, radius, sound=None):
-    components = [{"type": "ParticleSystem", "fields": {
-        "duration": 0.1, "looping": False, "playOnAwake": True, "rateOverTime": 0,
-        "bursts": [{"time": 0, "count": count}], "maxParticles": count,
-        "startSpeed": {"min": speed[0], "max": speed[1]}, "startSize": {"min": size[0], "max": size[1]},
-        "startLifetime": {"min": lifetime[0], "max": lifetime[1]},
-        "startColor": {"min": colour_min, "max": colour_max}, "gravityModifier": gravity,
-        "simulationSpace": "World", "shape": {"kind": "Sphere", "radius": radius},
-        "colorOverLifetime": True, "lifetimeColorStart": [1, 1, 1, 1], "lifetimeColorEnd": [1, 1, 1, 0],
-        "sizeOverLifetime": True, "lifetimeSizeStart": 1, "lifetimeSizeEnd": 2.5,
-        "stopAction": "Destroy", "additive": True}}]
+    components = [burst_system(count, speed, size, lifetime, colour_min, colour_max, gravity, radius=radius, grow=2.5,
+                               additive=True)]
     if sound:
         components.append({"type": "AudioSource", "fields": {"clip": {"asset": S + sound}, "playOnAwake": True}})
     return {"object": {"name": name, "components": components}}
@@ -137,12 +112,6 @@ write("content/templates/BossBullet.json", {"object": {"name": "Boss Bullet", "s
         {"type": "BossBullet", "fields": {"speed": 18, "damage": 40, "lifeTime": 3}}]}})
 
 # --- the template -------------------------------------------------------------------
-
-
-def hit_box(name, part, center, size):
-    return {"name": name, "layer": HIT_LAYER, "components": [
-        {"type": "BoxCollider", "fields": {"center": center, "size": size}},
-        {"type": "BossHitPoint", "fields": {"part": part}}]}
 
 
 def body_boxes(w, belly=False):

@@ -3,10 +3,14 @@
 content/animators/Dog.json and the floating damage number
 content/templates/DamageText.json. Run from the repository root; the outputs
 are committed."""
+from functools import partial
+
 from contentfile import write
+from enemyparts import hit_box
+
+hit_box = partial(hit_box, hit_point="BasicHitPoint")
 
 S = "assets/sounds/"
-HIT_LAYER = 14  # enemy hit colliders: what the weapons' rays look for
 AUDIO = 1
 
 # One movement style per BasicAI.AIType, in its order: chase speed (m/s) and
@@ -50,12 +54,6 @@ def animator():
         ], "transitions": transitions}]}}
 
 
-def hit_collider(name, part, center, size):
-    return {"name": name, "layer": HIT_LAYER, "components": [
-        {"type": "BoxCollider", "fields": {"center": center, "size": size}},
-        {"type": "BasicHitPoint", "fields": {"part": part}}]}
-
-
 dog = {"object": {"name": "Dog", "tag": "Enemy", "layer": 0, "components": [
     # The brain enables the agent when the chase begins; it brakes to rest inside every style's bite range.
     {"type": "NavMeshAgent", "enabled": False, "fields": {
@@ -74,9 +72,9 @@ dog = {"object": {"name": "Dog", "tag": "Enemy", "layer": 0, "components": [
         "attackSounds": [{"asset": S + "dog_bark.json"}], "hitSounds": [{"asset": S + "dog_bark.json"}]}},
 ], "children": [
     # Boxes around the rig's standing pose (body at 0.55 m, head forward of it).
-    hit_collider("Head", "Head", [0, 0.72, 0.5], [0.26, 0.3, 0.42]),
-    hit_collider("Body", "Chest", [0, 0.56, -0.02], [0.34, 0.34, 0.84]),
-    hit_collider("Legs", "Leg", [0, 0.2, 0], [0.3, 0.4, 0.78]),
+    hit_box("Head", "Head", [0, 0.72, 0.5], [0.26, 0.3, 0.42]),
+    hit_box("Body", "Chest", [0, 0.56, -0.02], [0.34, 0.34, 0.84]),
+    hit_box("Legs", "Leg", [0, 0.2, 0], [0.3, 0.4, 0.78]),
 ]}}
 
 damage_text = {"object": {"name": "Damage Text", "components": [

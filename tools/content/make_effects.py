@@ -3,18 +3,12 @@
 where shots land. Each removes itself when its particles are gone. Run from the
 repository root; the outputs are committed."""
 from contentfile import write
+from particles import burst_system
 
 
 def burst(name, count, speed, size, lifetime, colour_min, colour_max, gravity, additive=False):
-    return {"object": {"name": name, "components": [{"type": "ParticleSystem", "fields": {
-        "duration": 0.1, "looping": False, "playOnAwake": True, "rateOverTime": 0,
-        "bursts": [{"time": 0, "count": count}], "maxParticles": count,
-        "startSpeed": {"min": speed[0], "max": speed[1]}, "startSize": {"min": size[0], "max": size[1]},
-        "startLifetime": {"min": lifetime[0], "max": lifetime[1]},
-        "startColor": {"min": colour_min, "max": colour_max}, "gravityModifier": gravity,
-        "simulationSpace": "World", "shape": {"kind": "Sphere", "radius": 0.05},
-        "colorOverLifetime": True, "lifetimeColorStart": [1, 1, 1, 1], "lifetimeColorEnd": [1, 1, 1, 0],
-        "stopAction": "Destroy", "additive": additive}}]}}
+    return {"object": {"name": name, "components": [
+        burst_system(count, speed, size, lifetime, colour_min, colour_max, gravity, additive=additive)]}}
 
 
 write("content/templates/effects/ImpactDust.json",

@@ -6,21 +6,15 @@ is in explosives_rig.py. Run from the repository root; the outputs are
 committed."""
 from contentfile import write
 from explosives_rig import EXPLOSION, GRENADE, ROCKET
+from particles import burst_system
 
 S = "assets/sounds/"
 M = "assets/materials/"
 
 
 def burst(name, count, speed, size, lifetime, colour_min, colour_max, gravity, grow, additive):
-    return {"name": name, "components": [{"type": "ParticleSystem", "fields": {
-        "duration": 0.1, "looping": False, "playOnAwake": True, "rateOverTime": 0,
-        "bursts": [{"time": 0, "count": count}], "maxParticles": count,
-        "startSpeed": {"min": speed[0], "max": speed[1]}, "startSize": {"min": size[0], "max": size[1]},
-        "startLifetime": {"min": lifetime[0], "max": lifetime[1]},
-        "startColor": {"min": colour_min, "max": colour_max}, "gravityModifier": gravity,
-        "simulationSpace": "World", "shape": {"kind": "Sphere", "radius": 0.4},
-        "colorOverLifetime": True, "lifetimeColorStart": [1, 1, 1, 1], "lifetimeColorEnd": [1, 1, 1, 0],
-        "sizeOverLifetime": True, "lifetimeSizeStart": 1, "lifetimeSizeEnd": grow, "additive": additive}}]}
+    return {"name": name, "components": [burst_system(count, speed, size, lifetime, colour_min, colour_max, gravity,
+                                                      radius=0.4, grow=grow, additive=additive, destroy=False)]}
 
 
 # The object outlives its blast long enough for the sound (2.4 s at pitch 0.9 or more) to finish.

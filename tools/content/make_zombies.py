@@ -3,10 +3,14 @@
 and the templates content/templates/Zombie.json (a walker) and Crawler.json.
 The graph and the templates share the names of the strike states here. Run from
 the repository root; the outputs are committed."""
+from functools import partial
+
 from contentfile import write
+from enemyparts import cond, go, hit_box, state
+
+hit_box = partial(hit_box, hit_point="ZombieHitPoint")
 
 S = "assets/sounds/"
-HIT_LAYER = 14  # enemy hit colliders
 
 # --- the animator graph -----------------------------------------------------------
 
@@ -20,30 +24,8 @@ def param(name, kind):
     return {"name": name, "type": kind}
 
 
-def cond(parameter, mode, threshold=None):
-    c = {"parameter": parameter, "mode": mode}
-    if threshold is not None:
-        c["threshold"] = threshold
-    return c
-
-
-def go(src, dst, *conditions, duration=0.15, exit_time=None):
-    t = {"from": src, "to": dst, "duration": duration, "conditions": list(conditions)}
-    if exit_time is not None:
-        t["hasExitTime"] = True
-        t["exitTime"] = exit_time
-    return t
-
-
 def on_hit(time, value):
     return {"time": time, "handler": "OnHit", "arg": "Int", "int": value}
-
-
-def state(name, length, loop=False, events=None):
-    s = {"name": name, "length": length, "loop": loop}
-    if events:
-        s["events"] = events
-    return s
 
 
 CHASING = cond("Type", "Equals", 1)
@@ -135,12 +117,6 @@ WALK = [sync(n, i, v) for i, (n, v) in enumerate([
 # Index 2 is the default.
 CRAWL = [sync(n, i, v) for i, (n, v) in enumerate([("slow crawl", 0.5), ("crawl", 0.7), ("drag crawl", 0.9),
                                                     ("scramble", 1.0)])]
-
-
-def hit_box(name, part, center, size):
-    return {"name": name, "layer": HIT_LAYER, "components": [
-        {"type": "BoxCollider", "fields": {"center": center, "size": size}},
-        {"type": "ZombieHitPoint", "fields": {"part": part}}]}
 
 
 # Boxes around the drawn body: standing (leaning in the walk, arms reaching
