@@ -9,6 +9,7 @@
 #include "game/ai/BossHitPoint.h"
 #include "game/ai/BossManager.h"
 #include "game/ai/TestRagdol.h"
+#include "game/ai/WolfController.h"
 #include "game/ai/ZombieHitPoint.h"
 #include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
@@ -134,6 +135,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<AI::BasicAI>("BasicAI");
     types.Register<AI::BasicHitPoint>("BasicHitPoint");
     types.Register<TestRagdol>("TestRagdol");
+    types.Register<WolfController>("WolfController");
     types.Register<AdsManager>("AdsManager");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");

@@ -6,6 +6,7 @@ from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
 from explosives_rig import ROCKET, grenade_arm
+from wolf_rig import dog_button, wolf
 
 M = "assets/materials/"
 _next_id = [1000]
@@ -102,6 +103,7 @@ HIT_OVERLAY = 85
 IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/ImpactDust.json"}, \
     {"template": "templates/effects/ImpactSparks.json"}, {"template": "templates/effects/ImpactBlood.json"}
 AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC, GRENADE_ARM, GRENADE_ARM_SRC = 90, 91, 92, 93, 94, 95, 96
+WOLF_BUTTON, WOLF_SOURCE, WOLF_MOUTH = 97, 98, 99
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
@@ -300,6 +302,7 @@ hud_children = [
     button("Bat", (-620, 500), (120, 120), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0), sprite="ButtonMelee"),
     button("Inventory", (-330, -60), (90, 90), DARK, "ITEMS", [call(UI, "OnInventoryButtonClick")], anchor=(1, 1), sprite="ButtonInventory"),
     button("Pause", (-90, -60), (90, 90), DARK, "II", [call(UI, "OnPausedButtonClick")], anchor=(1, 1), sprite="ButtonPause"),
+    dog_button({"button": WOLF_BUTTON}, rect, image),
     {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
                                                         {"type": "Button", "fields": {"onClick": [call(UI, "OnAutoFireClick")]}}],
      "children": [label("MANUAL FIRE", 24),
@@ -517,6 +520,7 @@ scene = {"objects": [
         {"type": "Light", "fields": {"type": "Directional", "color": [1.0, 0.9, 0.8], "intensity": 1.0}}]},
     {"template": "templates/Arena.json"},
     player,
+    wolf({"button": WOLF_BUTTON, "source": WOLF_SOURCE, "mouth": WOLF_MOUTH}),
     pickups,
     {"name": "Missions", "children": missions},
     tps,
