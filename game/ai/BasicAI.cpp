@@ -5,6 +5,7 @@
 #include "engine/core/Api.h"
 #include "engine/routines/Waits.h"
 #include "game/ai/DamageNumbers.h"
+#include "game/ai/EnemySounds.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
@@ -199,17 +200,9 @@ void BasicAI::OnHit(int id) { IsHit = id == 1; }
 
 void BasicAI::OnAttack(int /*id*/) { engine::Log().Info("Attack Id"); }
 
-void BasicAI::OnHitSound() { PlayOnce(hitSounds); }
+void BasicAI::OnHitSound() { PlayEnemySound(audioSource.Get(), hitSounds, currentSync.animationIndex); }
 
-void BasicAI::OnAttackSound() { PlayOnce(attackSounds); }
-
-void BasicAI::PlayOnce(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
-    engine::AudioSource* source = audioSource.Get();
-    if (!source || source->IsPlaying() || clips.empty()) return;
-    // The style's animation index picks the clip; styles beyond the list take the first.
-    const int index = int(currentSync.animationIndex);
-    source->PlayOneShot(clips[index >= 0 && std::size_t(index) < clips.size() ? std::size_t(index) : 0]);
-}
+void BasicAI::OnAttackSound() { PlayEnemySound(audioSource.Get(), attackSounds, currentSync.animationIndex); }
 
 void BasicAI::DogAttackFreez() {
     IsHit = true;

@@ -93,7 +93,6 @@ public:
     std::vector<engine::Ref<engine::AudioClip>> attackSounds;
 
 private:
-    void PlayOnce(const std::vector<engine::Ref<engine::AudioClip>>& clips);
 
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::NavMeshAgent> agent;

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/Waits.h"
 #include "game/ai/DamageNumbers.h"
+#include "game/ai/EnemySounds.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
@@ -433,15 +434,9 @@ void BossManager::OnHit(int id) {
     }
 }
 
-void BossManager::OnHitSound() { PlayOnce(hitSounds); }
+void BossManager::OnHitSound() { PlayEnemySound(audioSource.Get(), hitSounds, currentSync.animationIndex); }
 
-void BossManager::OnAttackSound() { PlayOnce(attackSounds); }
-
-void BossManager::PlayOnce(const std::vector<engine::Ref<engine::AudioClip>>& clips) {
-    if (!audioSource || audioSource->IsPlaying() || clips.empty()) return;
-    const int index = int(currentSync.animationIndex);
-    audioSource->PlayOneShot(clips[index >= 0 && index < int(clips.size()) ? std::size_t(index) : 0]);
-}
+void BossManager::OnAttackSound() { PlayEnemySound(audioSource.Get(), attackSounds, currentSync.animationIndex); }
 
 void BossManager::DogAttackFreez() {
     currentSync.agentSpeed = 0.0f;
