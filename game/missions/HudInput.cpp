@@ -22,15 +22,16 @@ void HudInput::Start() {
     };
     held_ = {{
         {bind("Fire", KeyCode::Mouse0, KeyCode::LeftControl, GamepadButton::RightShoulder), &UIController::OnFire1Button},
-        {bind("Aim", KeyCode::Mouse1, KeyCode::None, GamepadButton::LeftShoulder), &UIController::OnFire2Button},
+        // The second fire button runs; the right mouse button is the look drag.
+        {bind("Run", KeyCode::LeftShift, KeyCode::None, GamepadButton::LeftStick), &UIController::OnFire2Button},
         {bind("Jump", KeyCode::Space, KeyCode::None, GamepadButton::South), &UIController::OnJumpButton},
         {bind("Reload", KeyCode::R, KeyCode::None, GamepadButton::East), &UIController::OnReloadButton},
         {bind("Grenade", KeyCode::G, KeyCode::None, GamepadButton::DpadUp), &UIController::OnGrenadeButton},
     }};
     pressed_ = {{
-        {bind("Crouch", KeyCode::C, KeyCode::LeftShift, GamepadButton::RightStick), &UIController::OnCrouchButton},
+        {bind("Crouch", KeyCode::C, KeyCode::None, GamepadButton::RightStick), &UIController::OnCrouchButton},
         {bind("Weapons", KeyCode::Q, KeyCode::None, GamepadButton::North), &UIController::OnWeaponsButton},
-        {bind("Scope", KeyCode::E, KeyCode::None, GamepadButton::LeftStick), &UIController::OnAimButton},
+        {bind("Scope", KeyCode::E, KeyCode::None, GamepadButton::LeftShoulder), &UIController::OnAimButton},
         {bind("AutoFire", KeyCode::T, KeyCode::None, GamepadButton::Back), &UIController::OnAutoFireClick},
         {bind("Pause", KeyCode::Escape, KeyCode::P, GamepadButton::Start), &UIController::OnPausedButtonClick},
         {bind("Bat", KeyCode::B, KeyCode::None, GamepadButton::DpadDown), &UIController::OnBatButtonClick},

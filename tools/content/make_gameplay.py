@@ -288,7 +288,7 @@ hud_children = [
          "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1})]},
                   label("00", 22, WHITE, SHIELD_TEXT2, "Value")]},
     held("Fire", (-200, 260), (220, 220), RED, "FIRE", UI, "OnFire1Button", sprite="ButtonFire"),
-    held("Aim", (-430, 200), (150, 150), BLUE, "AIM", UI, "OnFire2Button", sprite="ButtonAim"),
+    held("Run", (-430, 200), (150, 150), BLUE, "RUN", UI, "OnFire2Button"),
     held("Reload", (-200, 470), (130, 130), BLUE, "RELOAD", UI, "OnReloadButton", sprite="ButtonReload"),
     held("Jump", (-430, 400), (140, 140), GREEN, "JUMP", UI, "OnJumpButton", sprite="ButtonJump"),
     held("Grenade", (-620, 160), (120, 120), AMBER, "NADE", UI, "OnGrenadeButton", sprite="ButtonGrenade"),

@@ -39,6 +39,14 @@ TEST_F(HudKeys, KeysAndGamepadDriveTheSameFlagsAsTheControls) {
     t.Frames(1);
     EXPECT_FALSE(settings->fire1);
 
+    input->Key(KeyCode::LeftShift, true);  // the second fire button runs
+    t.Frames(1);
+    EXPECT_TRUE(settings->fire2);
+    EXPECT_FALSE(settings->crouch);
+    input->Key(KeyCode::LeftShift, false);
+    t.Frames(1);
+    EXPECT_FALSE(settings->fire2);
+
     input->Key(KeyCode::C, true);
     t.Frames(1);
     EXPECT_TRUE(settings->crouch);
