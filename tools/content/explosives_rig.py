@@ -4,6 +4,9 @@ explosive templates that make_explosives.py writes."""
 EXPLOSION = "templates/effects/Explosion.json"
 GRENADE = "templates/weapons/Grenade.json"
 ROCKET = "templates/weapons/Rocket.json"
+SMALL_BLAST = "templates/effects/SmallBlast.json"
+SLUG = "templates/weapons/Slug.json"
+PLASMA = "templates/weapons/PlasmaBolt.json"
 
 # The release comes 0.45 s into the swing; the firearm switches the arm off when
 # the clip ends, so the clip must be the longer.

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the explosion template and the two projectiles that leave one behind:
-content/templates/effects/Explosion.json, content/templates/weapons/Grenade.json
-and content/templates/weapons/Rocket.json. The grenade-throw arm of the player
+"""Writes the explosion templates and the projectiles that leave one behind:
+content/templates/effects/Explosion.json and SmallBlast.json, and
+content/templates/weapons/Grenade.json, Rocket.json, Slug.json and PlasmaBolt.json. The grenade-throw arm of the player
 is in explosives_rig.py. Run from the repository root; the outputs are
 committed."""
 from contentfile import write
-from explosives_rig import EXPLOSION, GRENADE, ROCKET
+from explosives_rig import EXPLOSION, GRENADE, PLASMA, ROCKET, SLUG, SMALL_BLAST
 from particles import burst_system
 
 S = "assets/sounds/"
@@ -48,6 +48,29 @@ rocket = {"object": {"name": "Rocket", "components": [
         {"name": "Flame", "position": [0, 0, -0.34], "scale": [0.08, 0.08, 0.14], "components": [
             {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "material": {"asset": M + "MuzzleFlash.json"}}}]}]}}
 
+# Where a slug or a plasma bolt lands: a tight burst that hurts only what it hits.
+small_blast = {"object": {"name": "Small Blast", "components": [
+    {"type": "AudioSource"},
+    {"type": "explosionForce", "fields": {
+        "radius": 1.2, "power": 120, "waitTime": 2.5, "damage": 60,
+        "explodeSounds": [{"asset": S + "explosion_1.json"}, {"asset": S + "explosion_2.json"}]}}],
+    "children": [
+        burst("Sparks", 24, (2, 5), (0.15, 0.35), (0.2, 0.45), [1, 0.6, 0.2, 1], [1, 0.9, 0.5, 1], 0.3, 1.5, True)]}}
+
+
+def round_(name, material, size, speed):
+    # Self-propelled like the rocket, so it flies straight until it hits something.
+    return {"object": {"name": name, "components": [
+        {"type": "SphereCollider", "fields": {"radius": 0.06}},
+        {"type": "Rigidbody", "fields": {"mass": 0.2, "drag": 2, "useGravity": False}},
+        {"type": "rocket", "fields": {"speed": speed, "explosion": {"template": SMALL_BLAST}, "waitTime": 3}}],
+        "children": [{"name": "Body", "scale": list(size), "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "material": {"asset": M + material}}}]}]}}
+
+
 write("content/" + EXPLOSION, explosion)
+write("content/" + SMALL_BLAST, small_blast)
+write("content/" + SLUG, round_("Slug", "Metal.json", (0.06, 0.06, 0.12), 30))
+write("content/" + PLASMA, round_("Plasma Bolt", "LampGlow.json", (0.1, 0.1, 0.2), 25))
 write("content/" + GRENADE, grenade)
 write("content/" + ROCKET, rocket)

@@ -5,7 +5,7 @@ pause, revive and result screens, and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
-from explosives_rig import ROCKET, grenade_arm
+from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
 from wolf_rig import dog_button, wolf
 
 M = "assets/materials/"
@@ -203,8 +203,7 @@ def behaviour_parts(behaviour, shot, reload):
     fields, children = {}, []
     if behaviour in LAUNCHERS:
         fields["projectilePos"] = new_id()
-        # Until the slug and plasma rounds have templates of their own, all three launch the rocket.
-        fields["projectile"] = {"template": ROCKET}
+        fields["projectile"] = {"template": {"RPG": ROCKET, "slugger": SLUG, "pulser": PLASMA}[behaviour]}
         children.append({"name": "Launch Point", "id": fields["projectilePos"], "layer": 8, "position": [0, 0.02, 0.7]})
     return shot, [("reload", reload)], fields, children
 
