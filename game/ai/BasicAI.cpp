@@ -5,6 +5,7 @@
 #include "engine/core/Api.h"
 #include "engine/routines/Waits.h"
 #include "game/ai/DamageNumbers.h"
+#include "game/ai/EnemyMotion.h"
 #include "game/ai/EnemySounds.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
@@ -173,11 +174,7 @@ void BasicAI::Death() {
         a->SetInteger(kState, kDead);
         a->SetTrigger(kIsDead);
     }
-    if (engine::NavMeshAgent* nav = agent.Get(); nav && nav->Enabled()) {
-        nav->Speed(0.0f);
-        nav->Velocity(engine::Vec3(0.0f));
-        nav->IsStopped(true);
-    }
+    StopAgent(agent.Get());
     engine::Destroy(gameObject(), kCorpseSeconds);
 }
 

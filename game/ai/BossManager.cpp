@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/Waits.h"
 #include "game/ai/DamageNumbers.h"
+#include "game/ai/EnemyMotion.h"
 #include "game/ai/EnemySounds.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
@@ -299,27 +300,7 @@ void BossManager::SetRandomPostion(float range) {
 }
 
 bool BossManager::IsJumped() {
-    engine::Transform& self = *transform();
-    const float d = engine::Distance(self.Position(), tempJumpPosition);
-    if (d > 0.0f) {
-        // A steady speed: the step is a fraction of what is left.
-        const float t = engine::GetTime().DeltaTime() * (tempGround ? 2.0f : 3.0f) * jumpSpeed / d;
-        if (t < 1.0f) {
-            self.Position(engine::Lerp(self.Position(), tempJumpPosition, t));
-            return false;
-        }
-        self.Position(tempJumpPosition);
-    }
-    if (!tempGround) {
-        tempGround = true;
-        auto& physics = engine::Rt().Get<engine::PhysicsWorld>();
-        physics.SyncTransforms();
-        engine::RaycastHit hit;
-        if (physics.Raycast(self.Position(), -self.Up(), hit, engine::kInfiniteDistance, kSolidMask)) {
-            tempJumpPosition = hit.point;
-            return false;
-        }
-    }
+    if (!StepLeap(*transform(), tempJumpPosition, tempGround, jumpSpeed, kSolidMask)) return false;
     if (agent) agent->Enabled(true);
     return true;
 }
@@ -377,7 +358,7 @@ void BossManager::OnHitDamage(Damage damage) {
 void BossManager::Die(const Damage& damage) {
     isAlive = false;
     health = 0.0f;
-    StopAgent();
+    StopAgent(agent.Get());
     if (IsRagdoll) {
         if (anim) anim->Enabled(false);
         if (agent) agent->Enabled(false);
@@ -409,20 +390,7 @@ void BossManager::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
     OnHitSound();
 }
 
-void BossManager::StopAgent() {
-    if (!agent || !agent->Enabled()) return;
-    agent->Speed(0.0f);
-    agent->Velocity(engine::Vec3(0.0f));
-    agent->IsStopped(true);
-}
-
-void BossManager::SetRigidBody(bool value) {
-    if (rigidbodies.empty())
-        for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
-            rigidbodies.emplace_back(body);
-    for (const auto& body : rigidbodies)
-        if (body) body->IsKinematic(value);
-}
+void BossManager::SetRigidBody(bool value) { SetKinematic(*gameObject(), rigidbodies, value); }
 
 // --- animation events, sounds and the companion dog -------------------------------
 
@@ -447,7 +415,7 @@ void BossManager::DogAttack() {
     if (!isAlive) return;
     isAlive = false;
     if (anim) anim->Speed(1.0f);
-    StopAgent();
+    StopAgent(agent.Get());
     if (anim) anim->SetTrigger(kDogAttack);
     if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
     ReportKill(false);

@@ -121,7 +121,6 @@ private:
     // Every collider of the player within `reach` of the boss takes `damage` as a blast.
     void DamagePlayerWithin(float reach, float damage);
     void ShowHittEffect(const engine::Vec3& hitPoint, float damage);
-    void StopAgent();
     // Turns the body towards the target; true when it faced it closely enough before the turn.
     bool TurnToTarget(float deltaTime);
     [[nodiscard]] bool PathIncomplete() const;

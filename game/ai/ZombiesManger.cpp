@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/Waits.h"
 #include "game/ai/DamageNumbers.h"
+#include "game/ai/EnemyMotion.h"
 #include "game/ai/EnemySounds.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionHandler.h"
@@ -216,27 +217,7 @@ engine::Routine ZombiesManger::FollowBehavior() {
 }
 
 bool ZombiesManger::IsJumped() {
-    engine::Transform& self = *transform();
-    const float d = engine::Distance(self.Position(), tempJumpPosition);
-    if (d > 0.0f) {
-        // A steady speed: the step is a fraction of what is left.
-        const float t = engine::GetTime().DeltaTime() * (tempGround ? 2.0f : 3.0f) * jumpSpeed / d;
-        if (t < 1.0f) {
-            self.Position(engine::Lerp(self.Position(), tempJumpPosition, t));
-            return false;
-        }
-        self.Position(tempJumpPosition);
-    }
-    if (!tempGround) {
-        tempGround = true;
-        auto& physics = engine::Rt().Get<engine::PhysicsWorld>();
-        physics.SyncTransforms();
-        engine::RaycastHit hit;
-        if (physics.Raycast(self.Position(), -self.Up(), hit, engine::kInfiniteDistance, kGroundMask)) {
-            tempJumpPosition = hit.point;
-            return false;
-        }
-    }
+    if (!StepLeap(*transform(), tempJumpPosition, tempGround, jumpSpeed, kGroundMask)) return false;
     if (agent) agent->Enabled(true);
     return true;
 }
@@ -290,7 +271,7 @@ void ZombiesManger::OnHitDamage(Damage damage) {
 void ZombiesManger::Die(const Damage& damage) {
     isAlive = false;
     health = 0.0f;
-    StopAgent();
+    StopAgent(agent.Get());
     if (IsRagdoll) {
         if (anim) anim->Enabled(false);
         if (agent) agent->Enabled(false);
@@ -335,20 +316,7 @@ void ZombiesManger::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
     OnHitSound();
 }
 
-void ZombiesManger::StopAgent() {
-    if (!agent || !agent->Enabled()) return;
-    agent->Speed(0.0f);
-    agent->Velocity(engine::Vec3(0.0f));
-    agent->IsStopped(true);
-}
-
-void ZombiesManger::SetRigidBody(bool value) {
-    if (rigidbodies.empty())
-        for (engine::Rigidbody* body : gameObject()->GetComponentsInChildren<engine::Rigidbody>(true))
-            rigidbodies.emplace_back(body);
-    for (const auto& body : rigidbodies)
-        if (body) body->IsKinematic(value);
-}
+void ZombiesManger::SetRigidBody(bool value) { SetKinematic(*gameObject(), rigidbodies, value); }
 
 void ZombiesManger::RemoveZombie() { gameObject()->SetActive(false); }
 
@@ -375,7 +343,7 @@ void ZombiesManger::DogAttack() {
     if (!isAlive) return;
     isAlive = false;
     if (anim) anim->Speed(1.0f);
-    StopAgent();
+    StopAgent(agent.Get());
     if (anim) anim->SetTrigger(kDogAttack);
     if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
     if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(false);

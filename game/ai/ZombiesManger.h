@@ -96,7 +96,6 @@ private:
     void BecomeType(ZombieType type);
     // A random one of the first `count` walking gaits.
     void PickFollowGait(int count);
-    void StopAgent();
     void FaceTarget(float deltaTime);
     [[nodiscard]] bool InState(int stateHash) const;
 
