@@ -7,6 +7,7 @@
 #include "engine/render/CharacterRig.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTypes.h"
+#include "support/Clips.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -144,12 +145,7 @@ TEST_F(RigTest, AWeaponsPlayingClipPosesTheArmsOverTheAnimator) {
     engine::CharacterRig* rig = MakeRig(RigKind::PlayerArms, engine::WeaponModel::Rifle);
     rig->gameObject()->AddComponent<engine::Animator>();  // the walk bob's, overruled while a clip plays
     auto* clips = rig->gameObject()->AddComponent<engine::ClipPlayer>();
-    for (const auto& [name, length] : {std::pair{"fire", 0.2f}, std::pair{"reload", 1.0f}}) {
-        engine::ClipPlayer::Clip clip;
-        clip.name = name;
-        clip.length = length;
-        clips->Clips().push_back(clip);
-    }
+    testing_support::AddClips(*clips, {{"fire", 0.2f}, {"reload", 1.0f}});
     t.Frames(2);
     EXPECT_EQ(rig->Pose(), RigPose::Idle);
     clips->Play("reload");

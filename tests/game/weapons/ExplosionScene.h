@@ -18,6 +18,7 @@
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
 #include "game/weapons/throwgrenade.h"
+#include "support/Clips.h"
 
 namespace explosion_test {
 
@@ -116,14 +117,8 @@ private:
             w.Index = i;
             selector->WeaponStore.push_back(w);
             if (i == 0) continue;
-            auto* clips = object->AddComponent<engine::ClipPlayer>();
-            for (const auto& [name, length] : {std::pair{"fire", 0.1f}, std::pair{"reload", 1.0f},
-                                               std::pair{"ready", 0.2f}, std::pair{"hide", 0.1f}}) {
-                engine::ClipPlayer::Clip clip;
-                clip.name = name;
-                clip.length = length;
-                clips->Clips().push_back(clip);
-            }
+            testing_support::AddClips(*object->AddComponent<engine::ClipPlayer>(),
+                                      {{"fire", 0.1f}, {"reload", 1.0f}, {"ready", 0.2f}, {"hide", 0.1f}});
             gun = object->AddComponent<genericShooter>();
             gun->ivType = Vendrel::Enum::InventoryType::M64C;
             gun->rayfirer = camera;

@@ -15,6 +15,7 @@
 #include "game/player/weaponselector.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
+#include "support/Clips.h"
 
 namespace family_test {
 
@@ -97,18 +98,22 @@ public:
             selector->WeaponStore.push_back(w);
         }
         weapon = selector->WeaponStore[1].transform->gameObject();
-        auto* clips = weapon->AddComponent<engine::ClipPlayer>();
-        for (const auto& [name, length] :
-             {std::pair{"fire", kShot}, std::pair{"reload", kReload}, std::pair{"reload2", kReload},
-              std::pair{"ready", 0.2f}, std::pair{"hide", 0.1f}, std::pair{"pump", kStep}, std::pair{"bolt", kStep},
-              std::pair{"toreload", kStep}, std::pair{"reloadonce", kStep}, std::pair{"reloadlast", kStep},
-              std::pair{"swingA", 0.3f}, std::pair{"swingB", 0.3f}, std::pair{"switchA", 0.2f},
-              std::pair{"switchB", 0.2f}, std::pair{"guard", 0.2f}, std::pair{"unguard", 0.2f}}) {
-            engine::ClipPlayer::Clip clip;
-            clip.name = name;
-            clip.length = length;
-            clips->Clips().push_back(clip);
-        }
+        testing_support::AddClips(*weapon->AddComponent<engine::ClipPlayer>(), {{"fire", kShot},
+                                                                                {"reload", kReload},
+                                                                                {"reload2", kReload},
+                                                                                {"ready", 0.2f},
+                                                                                {"hide", 0.1f},
+                                                                                {"pump", kStep},
+                                                                                {"bolt", kStep},
+                                                                                {"toreload", kStep},
+                                                                                {"reloadonce", kStep},
+                                                                                {"reloadlast", kStep},
+                                                                                {"swingA", 0.3f},
+                                                                                {"swingB", 0.3f},
+                                                                                {"switchA", 0.2f},
+                                                                                {"switchB", 0.2f},
+                                                                                {"guard", 0.2f},
+                                                                                {"unguard", 0.2f}});
         T* gun = weapon->AddComponent<T>();
         gun->fireAnimSpeed = 1.0f;
         gun->ivType = type;

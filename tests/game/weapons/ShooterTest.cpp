@@ -10,6 +10,7 @@
 #include "game/player/weaponselector.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
+#include "support/Clips.h"
 
 namespace {
 
@@ -49,14 +50,8 @@ public:
             w.Index = i;
             selector->WeaponStore.push_back(w);
             if (i == 0) continue;
-            auto* clips = object->AddComponent<engine::ClipPlayer>();
-            for (const auto& [name, length] : {std::pair{"fire", 0.1f}, std::pair{"reload", 1.0f},
-                                               std::pair{"ready", 0.2f}, std::pair{"hide", 0.1f}}) {
-                engine::ClipPlayer::Clip clip;
-                clip.name = name;
-                clip.length = length;
-                clips->Clips().push_back(clip);
-            }
+            testing_support::AddClips(*object->AddComponent<engine::ClipPlayer>(),
+                                      {{"fire", 0.1f}, {"reload", 1.0f}, {"ready", 0.2f}, {"hide", 0.1f}});
             gun = object->AddComponent<genericShooter>();
             gun->fireAnimSpeed = 1.0f;
             gun->ivType = InventoryType::M64C;
