@@ -255,6 +255,20 @@ void PrefStore::DeleteAll() {
     }
 }
 
+PrefStore::Transaction::Transaction(PrefStore& store) : store_(store) {
+    if (store_.transactionDepth_++ == 0) store_.Exec("BEGIN IMMEDIATE");
+}
+
+PrefStore::Transaction::~Transaction() {
+    if (--store_.transactionDepth_ == 0) store_.Exec("COMMIT");
+}
+
+void PrefStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        log_.Error("preferences: {} failed: {}", sql, sqlite3_errmsg(db_.get()));
+    }
+}
+
 void PrefStore::Flush() {
     if (!persistent_) return;
     const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -39,6 +39,21 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Groups writes into one commit: every Set, DeleteKey and DeleteAll made
+    // while a Transaction is alive lands together when the outermost one ends,
+    // or none of them does if the process dies first. Nested groups fold into
+    // the outermost. Use one for every change that spans several keys.
+    class Transaction {
+    public:
+        explicit Transaction(PrefStore& store);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+    private:
+        PrefStore& store_;
+    };
+
     // Makes everything durable against power loss too (checkpoints the log
     // into the database file). Call when the app goes to background or quits.
     void Flush();
@@ -57,6 +72,7 @@ private:
     template <class Bind>
     void Save(std::string_view key, int kind, Bind bind);
     void Report(std::string_view action, std::string_view key) const;
+    void Exec(const char* sql);
 
     Logger& log_;
     bool persistent_;
@@ -66,6 +82,7 @@ private:
     SqliteStatement set_;
     SqliteStatement delete_;
     SqliteStatement deleteAll_;
+    int transactionDepth_ = 0;
 };
 
 }  // namespace engine

@@ -158,6 +158,51 @@ TEST_F(PrefStoreTest, WritesSurviveSigkillRightAfterTheCall) {
     EXPECT_FALSE(store->HasKey("deleted"));
 }
 
+TEST_F(PrefStoreTest, TransactionLandsWholeOrNotAtAll) {
+    // Killed inside a group (nested one closed already): nothing of it is kept.
+    test::KillableChild inside([&](const test::KillableChild::Ready& ready) {
+        auto store = PrefStore::Open(file, log);
+        if (!store) ::_exit(1);
+        store->SetInt("before", 1);
+        PrefStore::Transaction outer(*store);
+        store->SetInt("cash", 100);
+        {
+            PrefStore::Transaction inner(*store);
+            store->SetInt("xp", 5);
+        }
+        ready();
+        for (;;) ::pause();  // die with the group still open
+    });
+    ASSERT_TRUE(inside.WaitReady());
+    ASSERT_TRUE(inside.Kill());
+    {
+        auto store = Open();
+        EXPECT_EQ(store->GetInt("before"), 1);
+        EXPECT_FALSE(store->HasKey("cash"));
+        EXPECT_FALSE(store->HasKey("xp"));
+    }
+
+    // Killed right after the outermost group ended: all of it is kept.
+    test::KillableChild after([&](const test::KillableChild::Ready& ready) {
+        auto store = PrefStore::Open(file, log);
+        if (!store) ::_exit(1);
+        {
+            PrefStore::Transaction outer(*store);
+            store->SetInt("cash", 100);
+            PrefStore::Transaction inner(*store);
+            store->SetInt("xp", 5);
+            store->DeleteKey("before");
+        }
+        ready();
+    });
+    ASSERT_TRUE(after.WaitReady());
+    ASSERT_TRUE(after.Kill());
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("cash"), 100);
+    EXPECT_EQ(store->GetInt("xp"), 5);
+    EXPECT_FALSE(store->HasKey("before"));
+}
+
 TEST_F(PrefStoreTest, FlushPutsEverythingInTheDatabaseFile) {
     auto store = Open();
     WriteSamples(*store);
