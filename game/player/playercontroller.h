@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 
 class playerrotate;
+class raycastfire;
 class weaponselector;
 class camerarotate;
 namespace Vendrel {
@@ -50,6 +51,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void Reflect(engine::Reflector& r) override;
 
     // Damage on the 0 ... 1000 scale; death is decided by the next update.
@@ -133,8 +135,6 @@ public:
     engine::Ref<engine::Transform> targetTransform;  // where the scripted walk goes
     bool IsAutoFire = false;
     int autoFireMask = engine::kAllLayers;
-    // Length of the auto-fire ray: the firing component's range.
-    float autoFireRange = 100.0f;
     std::vector<EnemyIndicator> enemyIndicators;
 
 private:
@@ -184,10 +184,14 @@ private:
     engine::Ref<playerrotate> playerRotate_;
     engine::Ref<weaponselector> weaponSelector_;
     engine::Ref<camerarotate> cameraRotate_;
+    engine::Ref<raycastfire> weaponfirer_;  // its range is the auto-fire ray's length
     engine::Ref<Vendrel::UIController> ui_;
     engine::AxisId horizontal_;
     engine::AxisId vertical_;
     engine::RoutineHandle walk_;
+    // Overlapping shakes share one rest position, taken when the first begins.
+    int shakes_ = 0;
+    engine::Vec3 shakeRest_{0.0f};
 };
 
 template <>
