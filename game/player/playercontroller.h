@@ -20,7 +20,6 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 class playerrotate;
@@ -128,7 +127,7 @@ public:
     engine::Ref<engine::Transform> head;
     int mask = 0;             // layers that block standing up
     bool isVideoPOP = false;  // the revive offer is used up for this run
-    engine::Ref<engine::RawImage> painflashtexture;
+    engine::Ref<engine::Image> painflashtexture;  // the pain vignette; its alpha is the flash
     engine::Ref<engine::Image> HitEffect;  // optional
     engine::Color flashColour{1.0f, 0.0f, 0.0f, 0.1f};
     float flashSpeed = 5.0f;

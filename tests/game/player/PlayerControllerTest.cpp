@@ -7,7 +7,6 @@
 #include "engine/navigation/TriangleSoup.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
-#include "engine/ui/RawImage.h"
 #include "game/player/LadderVolume.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
@@ -43,7 +42,7 @@ public:
         shieldGroup->SetActive(false);
         player->shieldtext = Child(shieldGroup, "Points")->AddComponent<engine::Text>();
         player->shieldFillerImage = Child(shieldGroup, "Bar")->AddComponent<engine::Image>();
-        player->painflashtexture = Child(root, "PainFlash")->AddComponent<engine::RawImage>();
+        player->painflashtexture = Child(root, "PainFlash")->AddComponent<engine::Image>();
         player->falldamage = 10.0f;
         player->mask = 1 << kCeilingLayer;
         rightMarker = Marker("right", 0.0f, 90.0f);
