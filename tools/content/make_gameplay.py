@@ -197,8 +197,9 @@ def behaviour_parts(behaviour, shot, reload):
     if behaviour == "chainsaw":
         # The blade volume hurts what it touches (damage per second); the player's mover carries it.
         blade_src = new_id()
-        blade = {"name": "Blade", "layer": 8, "position": [0, 0, 0.55], "components": [
-            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.12, 0.2, 0.6]}},
+        # Along the line of sight, long enough to reach a walker standing at its striking distance.
+        blade = {"name": "Blade", "layer": 8, "position": [-0.19, -0.15, 0.8], "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.4, 0.4, 1.0]}},
             {"type": "AudioSource", "id": blade_src},
             {"type": "triggerdamage", "fields": {"damage": 80, "impactsound": sound("knife_swing_2"),
                                                  "myAudioSource": blade_src}}]}
