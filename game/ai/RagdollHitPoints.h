@@ -2,7 +2,7 @@
 // Hit points on the limbs of an enemy's ragdoll, so that shots strike the
 // drawn pose and the killing hit knows which limb to push.
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/CharacterRig.h"
 #include "game/ai/Damage.h"
 
@@ -29,13 +29,14 @@ namespace Vendrel::AI {
     }
 }
 
-// Gives every limb body of the built ragdolls below `enemy` a HitPoint of the enemy's kind.
+// Gives every collider of the built ragdolls below `enemy` (the limbs, and the
+// torso that rides on the pelvis's body) a HitPoint of the enemy's kind.
 template <class HitPoint>
 void PlaceRagdollHitPoints(engine::GameObject& enemy) {
     for (engine::CharacterRig* rig : enemy.GetComponentsInChildren<engine::CharacterRig>(true))
         for (int j = 0; j < engine::CharacterRig::kJointCount; ++j) {
             engine::Transform* node = rig->JointNode(j);
-            if (!node || !node->GetComponent<engine::Rigidbody>() || node->GetComponent<HitPoint>()) continue;
+            if (!node || !node->GetComponent<engine::Collider>() || node->GetComponent<HitPoint>()) continue;
             node->gameObject()->AddComponent<HitPoint>()->part = RagdollPart(j);
         }
 }

@@ -41,7 +41,7 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     EXPECT_EQ(bodies.size(), 10u) << "pelvis and torso, head, two upper arms, forearms, thighs and shins";
     EXPECT_EQ(zombie->gameObject()->GetComponentsInChildren<engine::BodyJoint>().size(), 9u);
     for (engine::Rigidbody* b : bodies) EXPECT_TRUE(b->IsKinematic());
-    EXPECT_EQ(zombie->gameObject()->GetComponentsInChildren<ZombieHitPoint>().size(), 10u);
+    EXPECT_EQ(zombie->gameObject()->GetComponentsInChildren<ZombieHitPoint>().size(), 11u) << "one per limb box";
 
     // Facing the zombie from the player's side (+Z), a chest shot that kills.
     playerObject->transform()->Rotation(engine::Identity());
