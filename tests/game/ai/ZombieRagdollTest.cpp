@@ -5,6 +5,8 @@
 #include "ZombieScene.h"
 #include "engine/physics/BodyJoint.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CharacterRig.h"
 
@@ -42,6 +44,13 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     EXPECT_EQ(zombie->gameObject()->GetComponentsInChildren<engine::BodyJoint>().size(), 9u);
     for (engine::Rigidbody* b : bodies) EXPECT_TRUE(b->IsKinematic());
     EXPECT_EQ(zombie->gameObject()->GetComponentsInChildren<ZombieHitPoint>().size(), 11u) << "one per limb box";
+
+    // A shot's ray finds a limb box that carries a hit point.
+    auto& physics = engine::Rt().Get<engine::PhysicsWorld>();
+    physics.SyncTransforms();
+    engine::RaycastHit ray;
+    ASSERT_TRUE(physics.Raycast({0, 1.3f, -6}, {0, 0, 1}, ray, 20.0f, 1 << 14, engine::QueryTriggers::Ignore));
+    EXPECT_NE(ray.gameObject->GetComponent<ZombieHitPoint>(), nullptr) << ray.gameObject->Name();
 
     // Facing the zombie from the player's side (+Z), a chest shot that kills.
     playerObject->transform()->Rotation(engine::Identity());
