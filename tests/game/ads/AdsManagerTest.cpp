@@ -3,7 +3,9 @@
 // prompt, dialogs and the country lookup.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/core/Api.h"
@@ -13,6 +15,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/DialogBox.h"
 #include "support/GameRuntime.h"
+#include "support/HttpsTestServer.h"
 
 namespace {
 
@@ -193,6 +196,35 @@ TEST_F(Ads, DialogFormsPlaceTheirButtonsAndLogTheirHeading) {
     t.Frames(1);
     EXPECT_EQ(engine::Prefs().GetString("IPPermission"), "false");
     EXPECT_EQ(engine::Prefs().GetString("PermissionGranted"), "true");
+}
+
+// The main menu, its manager looking the country up on a local https server.
+TEST(ConsentLookup, TheCountryDecidesWhetherTheAgePromptShowsOnTheMenu) {
+    testing_support::HttpsTestServer server;
+    struct Case {
+        const char* answer;
+        bool asked;
+    };
+    const Case cases[] = {{R"({"countryCode":"DE"})", true},  {R"({"countryCode":"US"})", false},
+                          {R"({"countryCode":"GR"})", true},  {R"({"countryCode":"GB"})", true},
+                          {"<html>not json</html>", true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        testing_support::GameRuntime t;
+        t.runtime.Ads(std::make_unique<engine::ScriptedAdNetwork>());
+        ASSERT_TRUE(engine::Scenes().LoadScene("MainMenu"));
+        AdsManager* ads = AdsManager::Instance();
+        ASSERT_NE(ads, nullptr);
+        ads->countryLookupUrl = server.Serve("answer" + std::to_string(n++) + ".json", c.answer);
+        ads->countryLookupCaFile = server.CertificateFile();
+        for (int i = 0; i < 600 && ads->countryCode.empty() && !engine::GameObject::Find("AgePopUp"); ++i) {
+            t.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        t.Frames(2);
+        EXPECT_EQ(engine::GameObject::Find("AgePopUp") != nullptr, c.asked);
+    }
 }
 
 TEST(CountryCode, OnlyTwoCapitalLettersCountAndBothSpellingsOfGreeceAndBritainAreInTheRegion) {
