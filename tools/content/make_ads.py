@@ -7,7 +7,7 @@ Run from the repository root; the outputs are committed."""
 from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, image, label, rect, stretch, text
 
-PANEL = (0.1, 0.12, 0.16, 0.97)
+PANEL = (0.1, 0.12, 0.16, 1)
 
 
 def wrapped(value, size, color=WHITE):
