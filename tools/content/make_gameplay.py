@@ -186,7 +186,7 @@ WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS]
 
 hud_children = [
     {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (64, 64)), image((1, 1, 1, 0.9), False, sprite="Crosshair")]},
-    {"name": "Kills", "components": [rect((0.5, 1), (0, -50), (360, 60)), image((0, 0, 0, 0.35), False)],
+    {"name": "Kills", "components": [rect((0.5, 1), (0, -110), (360, 60)), image((0, 0, 0, 0.35), False)],
      "children": [label("00 / 00", 34, (1, 0.85, 0.3, 1), KILL_TEXT, "Count")]},
     {"name": "Banner", "id": BANNER, "active": False, "components": [rect((0.5, 0.7), (0, 0), (600, 80)), image(RED, False)],
      "children": [label("head shot", 40)]},
