@@ -1,7 +1,6 @@
-#include "engine/physics/BroadphaseImpl.h"
-
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 
+#include "engine/physics/BroadphaseImpl.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine::physics_detail {

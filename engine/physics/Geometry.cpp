@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 #include "engine/core/Transform.h"
 

@@ -55,7 +55,8 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s =
             WorldImpl::SlotAt(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (s) Offer(*s, float(r.m_hitFraction), WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace));
+        if (s)
+            Offer(*s, float(r.m_hitFraction), WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace));
         return m_closestHitFraction;
     }
     void Offer(ColliderSlot& s, float fraction, const Vec3& n) {
