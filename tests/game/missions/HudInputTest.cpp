@@ -138,6 +138,18 @@ TEST_F(HudKeys, EscapeTogglesThePauseScreenAndDoesNothingOverAResultScreen) {
     tapEscape();
     EXPECT_TRUE(Active("Canvas/Pause"));
     EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 0.0f);
+    // Pausing shows an interstitial first; the player closes it once it lets them.
+    Seconds(2.5);
+    if (engine::GameObject* close = engine::GameObject::Find("Close")) {
+        t.runtime.Get<engine::UiSystem>().Refresh(false);
+        const engine::UiRect r = close->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        input->PointerDown(0, at);
+        t.Frames(1);
+        input->PointerUp(0, at);
+        t.Frames(2);
+    }
+    ASSERT_FALSE(t.runtime.Get<engine::InputSystem>().GameInputBlocked());
     tapEscape();
     EXPECT_FALSE(Active("Canvas/Pause"));
     EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 1.0f);
