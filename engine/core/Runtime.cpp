@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/content/JsonReflect.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/DesktopUrlOpener.h"
 
 namespace engine {
@@ -14,8 +15,17 @@ namespace {
 Runtime* gCurrent = nullptr;
 constexpr double kDueEpsilon = 1e-6;
 
+// $VENDREL_CONTENT; else the content installed beside the executable
+// (`cmake --install` puts it at VENDREL_INSTALLED_CONTENT_DIR from the
+// binary's folder); else the source tree's, for a build run where it was made.
 std::filesystem::path DefaultContentRoot() {
     if (const char* env = std::getenv("VENDREL_CONTENT"); env && *env) return env;
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = (exe.parent_path() / VENDREL_INSTALLED_CONTENT_DIR).lexically_normal();
+        if (std::filesystem::is_regular_file(installed / "build.json", error)) return installed;
+    }
     return VENDREL_SOURCE_CONTENT_DIR;
 }
 }  // namespace
@@ -46,6 +56,9 @@ Runtime::Runtime(RuntimeOptions options)
     haptics_ = options.haptics ? std::move(options.haptics) : std::make_unique<HeadlessHaptics>();
     data_ = std::make_unique<DataFolder>(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir, log_);
     prefs_ = PrefStore::Open(data_->Root() / "prefs.sqlite3", log_);
+    analytics_ = options.analytics ? std::move(options.analytics)
+                                   : std::make_unique<AnalyticsLog>(data_->Root(), *clock_, log_);
+    adNetwork_ = std::move(options.adNetwork);
     scheduler_.OnFailure([this](ObjectId owner, std::exception_ptr error) {
         std::string what = "unknown error";
         try {
@@ -61,6 +74,7 @@ Runtime::Runtime(RuntimeOptions options)
     if (options.registerTypes) options.registerTypes(types_);
     types_.ResetStatics();
     content_ = std::make_unique<Content>(*this, options.contentRoot.empty() ? DefaultContentRoot() : options.contentRoot);
+    log_.Info("content from {}", content_->Root().string());
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -69,6 +83,7 @@ Runtime::~Runtime() {
     // that save on the way out still can.
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (GameObject* o = objects_[i].get(); o && !o->transform()->Parent()) DestroyImmediate(o);
+    adNetwork_.reset();
     content_->Clear();
     scheduler_.Clear();
     prefs_->Flush();
