@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Api.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -126,6 +128,27 @@ TEST_F(HudKeys, KeysAndGamepadDriveTheSameFlagsAsTheControls) {
     input->Key(KeyCode::C, true);
     t.Frames(1);
     EXPECT_TRUE(settings->crouch);
+}
+
+// Each slider's knob stays within its own row of the pause screen.
+TEST_F(HudKeys, ThePauseSlidersShowOneKnobEach) {
+    Vendrel::GameController::Instance()->uiController->SetScreen(Vendrel::UIController::MenuScreen::Type::Pause, true);
+    t.Frames(1);
+    t.runtime.Get<engine::UiSystem>().Refresh(false);
+    float lastBottom = -1.0f;
+    for (const char* name : {"Music", "Sound", "Sensitivity"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* slider = engine::ScenarioRunner::FindByPath(std::string("Canvas/Pause/") + name);
+        engine::GameObject* handle = engine::ScenarioRunner::FindByPath(std::string("Canvas/Pause/") + name + "/Handle");
+        ASSERT_NE(slider, nullptr);
+        ASSERT_NE(handle, nullptr);
+        const engine::UiRect row = slider->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::UiRect knob = handle->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_LT(knob.height, row.height * 1.6f);
+        EXPECT_NEAR(knob.width, knob.height, 1.0f);  // round, not a bar
+        EXPECT_GT(knob.y, lastBottom);               // below the knob above it
+        lastBottom = knob.y + knob.height;
+    }
 }
 
 TEST_F(HudKeys, EscapeTogglesThePauseScreenAndDoesNothingOverAResultScreen) {
