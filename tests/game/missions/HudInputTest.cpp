@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -22,6 +23,8 @@ struct HudKeys : ::testing::Test {
     Vendrel::GameController::PlayerSettings* settings = nullptr;
 
     void SetUp() override {
+        // No ad ready: the pause placement shows no page over the keys under test.
+        t.runtime.Ads(std::make_unique<engine::ScriptedAdNetwork>());
         ASSERT_TRUE(t.runtime.Scenes().LoadScene("GamePlay")) << t.runtime.Scenes().LastError();
         t.Frames(1);
         input = &t.runtime.Get<engine::InputSystem>();
