@@ -34,6 +34,7 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     floor->AddComponent<engine::BoxCollider>()->Size({20, 1, 20});
     playerObject->transform()->Position({0, 0, -6});
     ZombiesManger* zombie = Spawn("RagdollZombie", {0, 0, 0}, false);
+    zombie->transform()->Rotation(engine::Euler(0, 180, 0));  // facing the player: thrown, not toppled
     Begin();
     t.Frames(2);
     CharacterRig& rig = *zombie->GetComponent<CharacterRig>();
@@ -61,6 +62,8 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     EXPECT_EQ(handlers[0]->KillCount(), 1);
     for (engine::Rigidbody* b : bodies) EXPECT_FALSE(b->IsKinematic());
     EXPECT_FALSE(zombie->GetComponent<engine::Animator>()->Enabled());
+    t.Frames(3);
+    EXPECT_GT(rig.RagdollRoot()->Velocity().z, 0.5f) << "the struck torso is pushed along the shot";
 
     t.Frames(90);
     const engine::Vec3 head = Node(*zombie, CharacterRig::Head)->Position();
@@ -79,6 +82,7 @@ TEST_F(ZombieRagdoll, AShotgunBlastThatKillsAWalkerThrowsItBack) {
     floor->transform()->Position({0, -0.5f, 0});
     floor->AddComponent<engine::BoxCollider>()->Size({20, 1, 20});
     ZombiesManger* zombie = Spawn("RagdollZombie", {0, 0, 0}, false);
+    zombie->transform()->Rotation(engine::Euler(0, 180, 0));
     Begin();
     t.Frames(1);
     // The player stands 3 m before it, facing it (+Z).
