@@ -42,6 +42,7 @@ constexpr float kTremorSeconds = 0.3f;
 constexpr float kPartRadius = 0.14f;  // metres: about half a head
 constexpr int kTapPointer = 3;
 constexpr float kHurtLookSeconds = 1.5f;
+constexpr float kBodyFireSeconds = 5.0f;
 
 enum Button { kFire, kReload, kCount };
 constexpr GamepadButton kPad[kCount] = {GamepadButton::RightShoulder, GamepadButton::East};
@@ -219,7 +220,8 @@ void PlayerBrain::Choose(float now) {
 }
 
 engine::Vec3 PlayerBrain::AimPoint(const Enemy& e, Part& part) const {
-    const bool head = e.headClear && (limits_.aimsForHead || !e.chestClear);
+    // What shrugs off body fire for long gets it in the head.
+    const bool head = e.headClear && (limits_.aimsForHead || e.firedAt > kBodyFireSeconds || !e.chestClear);
     part = head ? Part::Head : Part::Chest;
     return head ? e.head : e.chest;
 }
@@ -271,6 +273,7 @@ void PlayerBrain::Aim(float dt, float now) {
     const float tolerance = glm::degrees(std::atan(kPartRadius / std::max(distance, 0.5f))) + limits_.fireSlackDegrees;
     const bool clear = part == Part::Head ? target->headClear : target->chestClear;
     Hold(kFire, clear && std::hypot(offYaw, offPitch) < tolerance);
+    if (held_[kFire]) target->firedAt += dt;
 }
 
 void PlayerBrain::Search(float dt) {

@@ -43,6 +43,7 @@ private:
         bool headClear = false, chestClear = false;  // a ray from the eye reaches the part first
         bool inSight = false;
         bool down = false;
+        float firedAt = 0.0f;      // seconds of fire spent on it
         float speed = 0.0f;        // metres per second, as seen
         float sightSince = -1.0f;  // game time it came into sight; < 0 while out of sight
         float lastSeen = -1e9f;

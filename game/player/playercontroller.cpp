@@ -488,7 +488,7 @@ engine::Routine playercontroller::ReachTarget() {
 bool playercontroller::IsReached() {
     const float dt = engine::GetTime().DeltaTime();
     const float d = agent_->RemainingDistance();
-    const bool reached = d > 0.0f && d < kArrivalDistance;
+    const bool reached = d >= 0.0f && d < kArrivalDistance;
     if (weaponAnimator_) weaponAnimator_->SetFloat(kSpeed, reached ? 0.0f : 4.0f);
     if (mycamera) mycamera->LocalRotation(engine::Slerp(mycamera->LocalRotation(), engine::Identity(), dt));
     const bool agentTurns = d >= kAgentTurnsAbove;
