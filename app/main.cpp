@@ -15,7 +15,7 @@ namespace {
 // Plays one mission with the autopilot. Without --data-dir the run keeps its
 // save in a folder of its own, so a player's progress is never touched.
 int RunAutopilot(engine::AppOptions app, int mission, const std::string& skillName, std::uint64_t seed,
-                 float timeLimit) {
+                 float timeLimit, bool trace) {
     namespace fs = std::filesystem;
     fs::path scratch;
     if (app.runtime.dataDir.empty()) {
@@ -31,7 +31,7 @@ int RunAutopilot(engine::AppOptions app, int mission, const std::string& skillNa
     app.runtime.logToStderr = false;
     app.scene = "GamePlay";
     auto run = std::make_shared<Vendrel::Autopilot::MissionRun>(
-        mission, *Vendrel::Autopilot::ParseSkill(skillName), seed, timeLimit);
+        mission, *Vendrel::Autopilot::ParseSkill(skillName), seed, timeLimit, trace ? stderr : nullptr);
     auto prepared = std::make_shared<bool>(false);
     app.beforeStart = [run, prepared](engine::Runtime& runtime) {
         std::string error;
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     std::string skillName = "average";
     float timeLimit = 900.0f;
+    bool trace = false;
     cli.add_flag("--headless", app.headless, "run without a window or sound, at a fixed step of 1/60 s");
     cli.add_option("--frames", app.frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", dataDir, "folder for preferences and saves (default: the desktop data folder)");
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     cli.add_option("--time-limit", timeLimit, "autopilot: give up after this many seconds of game time (default 900)")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--trace", trace, "autopilot: write what it sees and does to stderr, four times a second");
     cli.add_option("--script", app.script, "play a scenario script (see docs/scenarios.md) and exit")
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", app.screenshot,
@@ -102,7 +104,7 @@ int main(int argc, char** argv) {
         engine::RegisterEngineTypes(types);
         Vendrel::RegisterGameTypes(types);
     };
-    if (autopilot) return RunAutopilot(std::move(app), std::max(mission, 1), skillName, seed, timeLimit);
+    if (autopilot) return RunAutopilot(std::move(app), std::max(mission, 1), skillName, seed, timeLimit, trace);
     if (mission > 0) {
         app.scene = "GamePlay";
         app.beforeStart = [mission](engine::Runtime& runtime) { Vendrel::SelectMission(runtime, mission); };

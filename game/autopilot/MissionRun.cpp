@@ -42,8 +42,8 @@ std::string RunResult::Line() const {
                        NameOf(outcome), cleared ? "yes" : "no", seconds, kills, enemies, headShots, health, rounds);
 }
 
-MissionRun::MissionRun(int mission, Skill skill, std::uint64_t seed, float timeLimitSeconds)
-    : mission_(mission), skill_(skill), seed_(seed), timeLimit_(timeLimitSeconds) {}
+MissionRun::MissionRun(int mission, Skill skill, std::uint64_t seed, float timeLimitSeconds, std::FILE* trace)
+    : mission_(mission), skill_(skill), seed_(seed), timeLimit_(timeLimitSeconds), trace_(trace) {}
 
 bool MissionRun::Prepare(engine::Runtime& runtime, std::string& error) {
     auto& content = runtime.GetContent();
@@ -64,7 +64,7 @@ bool MissionRun::Drive(engine::Runtime& runtime) {
     if (done_) return false;
     GameController* gc = GameController::Instance();
     if (!gc) return true;
-    if (!brain_) brain_ = std::make_unique<PlayerBrain>(runtime, LimitsOf(skill_), seed_ * 7919u + 17u);
+    if (!brain_) brain_ = std::make_unique<PlayerBrain>(runtime, LimitsOf(skill_), seed_ * 7919u + 17u, trace_);
     Count(runtime);
     if (gc->IsEnd && endedAt_ < 0.0f) endedAt_ = runtime.GetTime().Seconds();
     if (Shown("Canvas/Mission Completed")) {

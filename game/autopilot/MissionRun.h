@@ -3,6 +3,7 @@
 // the save holds what a player owns by then (Loadouts), the PlayerBrain plays,
 // and the run reports how it went.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,8 @@ struct RunResult {
 
 class MissionRun {
 public:
-    MissionRun(int mission, Skill skill, std::uint64_t seed, float timeLimitSeconds);
+    // With a trace file the brain writes what it sees and does there.
+    MissionRun(int mission, Skill skill, std::uint64_t seed, float timeLimitSeconds, std::FILE* trace = nullptr);
 
     // Before the gameplay scene loads: writes the career save of this mission
     // and selects it. False, with a message in `error`, without data for it.
@@ -47,6 +49,7 @@ private:
     Skill skill_;
     std::uint64_t seed_;
     float timeLimit_;
+    std::FILE* trace_;
     std::unique_ptr<PlayerBrain> brain_;
     RunResult result_;
     float endedAt_ = -1.0f;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Runtime.h"
@@ -73,8 +72,8 @@ engine::GameObject* Find(const char* path) { return engine::ScenarioRunner::Find
 
 }  // namespace
 
-PlayerBrain::PlayerBrain(engine::Runtime& runtime, const SkillLimits& limits, std::uint64_t seed)
-    : runtime_(runtime), input_(runtime.Get<engine::InputSystem>()), limits_(limits), random_(seed) {}
+PlayerBrain::PlayerBrain(engine::Runtime& runtime, const SkillLimits& limits, std::uint64_t seed, std::FILE* trace)
+    : runtime_(runtime), input_(runtime.Get<engine::InputSystem>()), limits_(limits), random_(seed), trace_(trace) {}
 
 bool PlayerBrain::Bind() {
     if (bound_) return true;
@@ -110,14 +109,17 @@ void PlayerBrain::Think() {
     Aim(dt, now);
     Move();
     UseButtons(now);
-    if (std::getenv("AP_TRACE") && runtime_.GetTime().FrameCount() % 15 == 0) {
-        std::fprintf(stderr, "t=%.2f pos=(%.1f,%.1f) yaw=%.0f pitch=%.0f fire=%d walked=%d n=%zu", now, body.x, body.z,
-                     YawOf(eye_->Forward()), PitchOf(eye_->Forward()), held_[kFire], walked_, enemies_.size());
-        for (const Enemy& e : enemies_)
-            std::fprintf(stderr, " [%s %.1fm sight=%d down=%d tgt=%d]", e.root->Name().c_str(),
-                         engine::Distance(e.position, body), e.inSight, e.down, e.root.Get() == target_.Get());
-        std::fprintf(stderr, "\n");
-    }
+    if (trace_ && runtime_.GetTime().FrameCount() % 15 == 0) Trace(now);
+}
+
+void PlayerBrain::Trace(float now) const {
+    const Vec3 body = body_->Position();
+    std::fprintf(trace_, "t=%.2f at=(%.1f %.1f) yaw=%.0f pitch=%.0f fire=%d clip=%d/%d", now, body.x, body.z,
+                 YawOf(eye_->Forward()), PitchOf(eye_->Forward()), held_[kFire], clip_, reserve_);
+    for (const Enemy& e : enemies_)
+        std::fprintf(trace_, " [%s %.1fm%s%s%s]", e.root->Name().c_str(), engine::Distance(e.position, body),
+                     e.inSight ? " seen" : "", e.down ? " down" : "", e.root.Get() == target_.Get() ? " target" : "");
+    std::fputc('\n', trace_);
 }
 
 // --- seeing ---------------------------------------------------------------------

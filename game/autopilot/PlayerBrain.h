@@ -11,8 +11,10 @@
 // it means and settles over time, with a wobble that never goes.
 //
 // Think() runs between two frames: it reads the frame just drawn and feeds the
-// input that the next frame acts on.
+// input that the next frame acts on. With a trace file it writes what it sees
+// and does four times a second.
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -33,7 +35,7 @@ namespace Vendrel::Autopilot {
 
 class PlayerBrain {
 public:
-    PlayerBrain(engine::Runtime& runtime, const SkillLimits& limits, std::uint64_t seed);
+    PlayerBrain(engine::Runtime& runtime, const SkillLimits& limits, std::uint64_t seed, std::FILE* trace = nullptr);
     void Think();
 
 private:
@@ -66,11 +68,13 @@ private:
     void Hold(int button, bool down);
     void NewAimError(float turnDegrees);
     [[nodiscard]] float Gauss();
+    void Trace(float now) const;
 
     engine::Runtime& runtime_;
     engine::InputSystem& input_;
     SkillLimits limits_;
     engine::Random random_;
+    std::FILE* trace_;
     bool bound_ = false;
 
     engine::Ref<engine::Transform> eye_;

@@ -132,7 +132,7 @@ MISSIONS = [
     mission(1, "First Light", "A few slow walkers stumble out of the fog. Take your time and aim for the head.",
             600, 100, "Pistol", 3, [
                 wave("south", [(walker(60, 0), 15, -3), (walker(60, 0), 17, 3)]),
-                wave("south", [(walker(60, 1), 16, -5), (walker(60, 0), 18, 1), (crawler(50, 0), 13, 5)]),
+                wave("southwest", [(walker(60, 1), 16, -5), (walker(60, 0), 18, 1), (crawler(50, 0), 13, 5)]),
             ], loadout(cash=100)),
     mission(2, "Crawl Space", "They come low and slow now. Keep your aim down for the crawlers.",
             800, 150, "Pistol2", 4, [
@@ -164,12 +164,12 @@ MISSIONS = [
             ], loadout(OWNED_5, cash=600)),
     mission(6, "Pack Hunt", "A whole pack is hunting the yard. Dogs first, walkers after.",
             2500, 450, "SMG3", 6, [
-                wave("south", [(dog(130, 30, "Run"), 20, -3), (dog(130, 30, "Run", 1.5), 22, 3),
+                wave("south", [(dog(120, 25, "Run"), 20, -3), (dog(120, 25, "Run", 1.5), 22, 3),
                                (walker(110, 8), 16, 0), (walker(110, 8), 17, -5)]),
-                wave("southwest", [(dog(130, 30, "Run"), 19, 0), (crawler(90), 13, -3), (riser(110, 8, 1), 11, 3),
-                                   (dog(130, 30, "Run", 2), 21, -4), (walker(110, 8), 17, 4)]),
-                wave("southeast", row(walker(120, 9), 16, (-4, 0, 4)) + [(dog(140, 35, "RunFast", 2), 22, 0),
-                                                                          (dog(140, 35, "Run", 3.5), 21, 2),
+                wave("southwest", [(dog(120, 25, "Run"), 19, 0), (crawler(90), 13, -3), (riser(110, 8, 1), 11, 3),
+                                   (dog(120, 25, "Run", 2), 21, -4), (walker(110, 8), 17, 4)]),
+                wave("southeast", row(walker(120, 9), 16, (-4, 0, 4)) + [(dog(130, 30, "Run", 2), 22, 0),
+                                                                          (dog(130, 30, "Run", 4), 21, 2),
                                                                           (leaper(120, 9, 2), 12, -2)]),
             ], loadout(OWNED_6, cash=0)),
     mission(7, "Bloated", "A swollen one is coming. Shoot it before it reaches you, and stay clear of the blast.",
@@ -194,8 +194,9 @@ MISSIONS = [
     mission(9, "The Axe King", "Body shots only make him angry: he heals when he is hurt badly. "
             "Take his head off with one good rifle shot.",
             5500, 1000, "M64C", 8, [
-                wave("south", row(walker(140, 10), 16, (-5, 0, 5)) + [(dog(150, 40, "Run", 1.5), 20, -2),
-                                                                       (crawler(110), 13, 2)]),
+                wave("south", row(walker(140, 10), 16, (-6, -3, 0, 3, 6)) + [(dog(150, 40, "Run", 1.5), 20, -2),
+                                                                              (crawler(110), 13, 2)]),
+                wave("southeast", row(walker(140, 10), 17, (-4, 0, 4)) + [(leaper(140, 10, 1), 12, 2)]),
                 wave("east", row(riser(140, 10, 1), 11, (-4, 0, 4)) + [(leaper(140, 11, 1), 13, -2),
                                                                         (walker(140, 11), 17, 3),
                                                                         (dog(150, 40, "Run", 2.5), 21, 0)]),
