@@ -79,8 +79,10 @@ def main():
         for n, future in enumerate(concurrent.futures.as_completed(futures), 1):
             mission, skill, seed = futures[future]
             results[(mission, skill)].append(future.result())
-            print(f"\r{n}/{len(jobs)} runs", end="", file=sys.stderr, flush=True)
-    print(file=sys.stderr)
+            if sys.stderr.isatty():
+                print(f"\r{n}/{len(jobs)} runs", end="", file=sys.stderr, flush=True)
+    if sys.stderr.isatty():
+        print(file=sys.stderr)
 
     report = table(career, results, skills, args.seeds)
     print(report)

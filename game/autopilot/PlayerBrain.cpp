@@ -43,8 +43,10 @@ constexpr int kTapPointer = 3;
 constexpr float kHurtLookSeconds = 1.5f;
 constexpr float kBodyFireSeconds = 5.0f;
 
-enum Button { kFire, kReload, kCount };
-constexpr GamepadButton kPad[kCount] = {GamepadButton::RightShoulder, GamepadButton::East};
+enum Button { kFire, kReload, kBat, kCount };
+constexpr GamepadButton kPad[kCount] = {GamepadButton::RightShoulder, GamepadButton::East, GamepadButton::DpadDown};
+constexpr float kBatReach = 2.2f;    // metres
+constexpr float kBatPause = 2.2f;    // seconds between swings: the quick melee takes two
 
 float YawOf(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 float PitchOf(const Vec3& d) {
@@ -316,7 +318,8 @@ void PlayerBrain::Move() {
     for (const Enemy& e : enemies_)
         if (Noticed(e, now) && (!nearest || engine::Distance(e.position, body) < engine::Distance(nearest->position, body)))
             nearest = &e;
-    if (!walked_ && nearest && engine::Distance(nearest->position, body) < limits_.keepAwayMetres) {
+    // Out of rounds it stands and lets them come to the bat.
+    if (!walked_ && !Dry() && nearest && engine::Distance(nearest->position, body) < limits_.keepAwayMetres) {
         Vec3 away = body - nearest->position;
         away.y = 0.0f;
         if (engine::Magnitude(away) > 1e-3f) {
@@ -350,10 +353,21 @@ void PlayerBrain::Hold(int button, bool down) {
     input_.GamepadButton(kPad[button], down);
 }
 
+bool PlayerBrain::Dry() const { return clipSeen_ > 0 && clip_ == 0 && reserve_ == 0; }
+
 void PlayerBrain::UseButtons(float now) {
-    if (held_[kReload]) {
+    if (held_[kReload] || held_[kBat]) {
         Hold(kReload, false);
+        Hold(kBat, false);
         return;
+    }
+    if (Dry()) {
+        const Enemy* target = Target();
+        if (target && Noticed(*target, now) && now > nextSwing_ &&
+            engine::Distance(target->position, body_->Position()) < kBatReach) {
+            Hold(kBat, true);
+            nextSwing_ = now + kBatPause;
+        }
     }
     if (!ammo_) return;
     // The display shows "clip / reserve".

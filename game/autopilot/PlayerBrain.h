@@ -61,6 +61,8 @@ private:
     void Move();
     void UseButtons(float now);
     void AnswerScreens();
+    // Neither rounds in the clip nor in reserve, as the display shows them.
+    [[nodiscard]] bool Dry() const;
     [[nodiscard]] Enemy* Target();
     [[nodiscard]] bool Noticed(const Enemy& e, float now) const;
     [[nodiscard]] engine::Vec3 AimPoint(const Enemy& e, Part& part) const;
@@ -97,7 +99,8 @@ private:
     bool walked_ = false;  // the game walks the player to the next wave
     int clipSeen_ = 0;
     int clip_ = 0, reserve_ = 0;
-    bool held_[4] = {};  // fire, reload, gamepad buttons as fed
+    bool held_[3] = {};  // fire, reload and bat buttons as fed
+    float nextSwing_ = 0.0f;
     int tapFrames_ = 0;
     float lastHurtLook_ = -1e9f;
 };

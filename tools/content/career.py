@@ -136,31 +136,31 @@ MISSIONS = [
             ], loadout(cash=100)),
     mission(2, "Crawl Space", "They come low and slow now. Keep your aim down for the crawlers.",
             800, 150, "Pistol2", 4, [
-                wave("south", [(walker(80, 2), 16, -4), (crawler(60), 13, 0), (walker(80, 2), 17, 4)]),
-                wave("southwest", [(walker(80, 3), 15, -3), (crawler(60), 12, 2), (walker(80, 2), 17, 0),
-                                   (crawler(60), 14, 5)]),
+                wave("south", [(walker(90, 4), 16, -4), (crawler(70), 13, 0), (walker(90, 4), 17, 4)]),
+                wave("southwest", [(walker(90, 5), 15, -3), (crawler(70), 12, 2), (walker(90, 4), 17, 0),
+                                   (crawler(70), 14, 5)]),
             ], loadout(OWNED_2, cash=200)),
     mission(3, "Dog Pound", "The dogs got loose. They are fast: stand your ground and keep firing.",
             1000, 200, "Pistol3", 4, [
-                wave("south", [(walker(90, 4), 15, -4), (walker(90, 4), 17, 4), (dog(100, 25, "Smiple", 2), 20, 0)]),
-                wave("east", [(walker(90, 4), 15, -3), (leaper(90, 4, 1.5), 12, 3), (crawler(70), 13, 0)]),
-                wave("southwest", [(dog(100, 25, "Smiple"), 18, -2), (dog(100, 25, "Smiple", 2.5), 20, 3),
-                                   (walker(90, 5), 16, 0)]),
+                wave("south", [(walker(100, 6), 15, -4), (walker(100, 6), 17, 4), (dog(100, 30, "Smiple", 2), 20, 0)]),
+                wave("southeast", [(walker(100, 6), 15, -3), (leaper(100, 6, 1.5), 12, 3), (crawler(80), 13, 0)]),
+                wave("east", [(dog(100, 30, "Smiple"), 18, -2), (dog(100, 30, "Smiple", 2.5), 20, 3),
+                                   (walker(100, 7), 16, 0)]),
             ], loadout(OWNED_3, cash=200)),
     mission(4, "Rising Dead", "The ground itself is moving. Watch for hands breaking through the dirt.",
             1400, 250, "Pistol3", 5, [
-                wave("south", [(riser(100, 5, 0.5), 11, -4), (riser(100, 5, 1.5), 12, 4), (walker(100, 5), 17, 0)]),
-                wave("west", [(riser(100, 5, 1), 10, -3), (riser(100, 6, 2), 12, 2), (crawler(80), 14, 5),
-                              (walker(100, 6), 18, 0)]),
-                wave("southeast", [(leaper(100, 6, 1), 13, -4), (walker(100, 6), 16, 3), (riser(100, 6, 2.5), 11, 0),
-                                   (dog(120, 30, "Smiple", 3), 20, 0), (crawler(80), 14, -2)]),
+                wave("south", [(riser(110, 7, 0.5), 11, -4), (riser(110, 7, 1.5), 12, 4), (walker(110, 7), 17, 0)]),
+                wave("southwest", [(riser(110, 7, 1), 10, -3), (riser(110, 8, 2), 12, 2), (crawler(90), 14, 5),
+                              (walker(110, 8), 18, 0)]),
+                wave("west", [(leaper(110, 8, 1), 13, -4), (walker(110, 8), 16, 3), (riser(110, 8, 2.5), 11, 0),
+                                   (dog(120, 35, "Smiple", 3), 20, 0), (crawler(90), 14, -2)]),
             ], loadout(OWNED_3, cash=1200)),
     mission(5, "The Gunman", "Something out there is shooting back. Clear his escort, then put him down.",
             2200, 350, "SMG", 6, [
-                wave("south", row(walker(100, 7), 16, (-5, 0, 5)) + [(crawler(80), 13, -2), (crawler(80), 13, 3)]),
-                wave("east", [(walker(110, 7), 15, -4), (leaper(110, 7, 1.5), 13, 3), (dog(120, 30, "Run", 2), 20, 0),
-                              (walker(110, 8), 18, 2)]),
-                wave("west", [(gunman(350), 16, 0), (walker(110, 7), 14, -4), (walker(110, 7), 14, 4)], boss=True),
+                wave("south", row(walker(100, 8), 16, (-5, 0, 5)) + [(crawler(80), 13, -2), (crawler(80), 13, 3)]),
+                wave("southeast", [(walker(110, 8), 15, -4), (leaper(110, 8, 1.5), 13, 3), (dog(120, 35, "Run", 2), 20, 0),
+                              (walker(110, 9), 18, 2)]),
+                wave("east", [(gunman(350), 16, 0), (walker(110, 8), 14, -4), (walker(110, 8), 14, 4)], boss=True),
             ], loadout(OWNED_5, cash=600)),
     mission(6, "Pack Hunt", "A whole pack is hunting the yard. Dogs first, walkers after.",
             2500, 450, "SMG3", 6, [
@@ -168,54 +168,71 @@ MISSIONS = [
                                (walker(110, 8), 16, 0), (walker(110, 8), 17, -5)]),
                 wave("southwest", [(dog(120, 25, "Run"), 19, 0), (crawler(90), 13, -3), (riser(110, 8, 1), 11, 3),
                                    (dog(120, 25, "Run", 2), 21, -4), (walker(110, 8), 17, 4)]),
-                wave("southeast", row(walker(120, 9), 16, (-4, 0, 4)) + [(dog(130, 30, "Run", 2), 22, 0),
+                wave("west", row(walker(120, 9), 16, (-4, 0, 4)) + [(dog(130, 30, "Run", 2), 22, 0),
                                                                           (dog(130, 30, "Run", 4), 21, 2),
                                                                           (leaper(120, 9, 2), 12, -2)]),
             ], loadout(OWNED_6, cash=0)),
     mission(7, "Bloated", "A swollen one is coming. Shoot it before it reaches you, and stay clear of the blast.",
             3500, 600, "SMG3", 7, [
-                wave("south", row(walker(120, 9), 16, (-6, -2, 2, 6)) + [(crawler(100), 12, 0), (riser(120, 9, 1.5), 11, -4)]),
-                wave("middle", [(dog(140, 35, "Run"), 20, -2), (leaper(120, 9, 1), 12, 3), (walker(120, 9), 16, 0),
-                                (crawler(100), 13, -4), (walker(120, 10), 18, 4)]),
-                wave("east", [(BLOATED, 18, 0), (walker(120, 9), 15, -4), (walker(120, 9), 15, 4),
-                              (riser(120, 9, 2), 11, 0), (dog(140, 35, "Run", 3), 20, 3)], boss=True),
+                wave("south", row(walker(130, 10), 16, (-6, -2, 2, 6)) + [(crawler(110), 12, 0), (riser(130, 10, 1.5), 11, -4)]),
+                wave("southeast", [(dog(140, 40, "Run"), 20, -2), (leaper(130, 10, 1), 12, 3), (walker(130, 10), 16, 0),
+                                (crawler(110), 13, -4), (walker(130, 11), 18, 4)]),
+                wave("east", [(BLOATED, 18, 0), (walker(130, 10), 15, -4), (walker(130, 10), 15, 4),
+                              (riser(130, 10, 2), 11, 0), (dog(140, 40, "Run", 3), 20, 3)], boss=True),
             ], loadout(OWNED_6, cash=2500)),
     mission(8, "Horde", "They are all coming at once. Keep moving back and keep the rifle talking.",
             4500, 800, "M64C", 8, [
-                wave("south", row(walker(130, 10), 17, (-6, -3, 0, 3, 6)) + [(crawler(110), 13, -2), (crawler(110), 13, 2)]),
-                wave("west", row(riser(130, 10, 1), 11, (-3, 3)) + [(leaper(130, 10, 0.5), 13, 0),
-                                                                   (dog(150, 35, "Run", 2), 20, -3),
-                                                                   (walker(130, 10), 17, 3), (walker(130, 11), 18, -5)]),
-                wave("southeast", row(walker(140, 10), 16, (-5, 0, 5)) + [(dog(150, 40, "RunFast", 1.5), 21, 0),
-                                                                           (dog(150, 40, "Run", 3), 22, 3),
-                                                                           (leaper(140, 11, 2), 12, -3),
-                                                                           (crawler(110), 13, 3)]),
+                wave("south", row(walker(160, 12), 17, (-6, -3, 0, 3, 6)) + [(crawler(140), 13, -2), (crawler(140), 13, 2)]),
+                wave("southwest", row(riser(160, 12, 1), 11, (-3, 3)) + [(leaper(160, 12, 0.5), 13, 0),
+                                                                   (dog(150, 45, "Run", 2), 20, -3),
+                                                                   (walker(160, 12), 17, 3), (walker(160, 13), 18, -5)]),
+                wave("west", row(walker(180, 12), 16, (-5, 0, 5)) + [(dog(150, 50, "RunFast", 1.5), 21, 0),
+                                                                           (dog(150, 50, "Run", 3), 22, 3),
+                                                                           (leaper(180, 13, 2), 12, -3),
+                                                                           (crawler(140), 13, 3)]),
             ], loadout(OWNED_8, cash=0)),
     mission(9, "The Axe King", "Body shots only make him angry: he heals when he is hurt badly. "
             "Take his head off with one good rifle shot.",
             5500, 1000, "M64C", 8, [
-                wave("south", row(walker(140, 10), 16, (-6, -3, 0, 3, 6)) + [(dog(150, 40, "Run", 1.5), 20, -2),
-                                                                              (crawler(110), 13, 2)]),
-                wave("southeast", row(walker(140, 10), 17, (-4, 0, 4)) + [(leaper(140, 10, 1), 12, 2)]),
-                wave("east", row(riser(140, 10, 1), 11, (-4, 0, 4)) + [(leaper(140, 11, 1), 13, -2),
-                                                                        (walker(140, 11), 17, 3),
-                                                                        (dog(150, 40, "Run", 2.5), 21, 0)]),
-                wave("west", [(axe_king(150), 17, 0), (walker(140, 10), 14, -4), (walker(140, 10), 14, 4),
-                              (crawler(110), 12, 0)], boss=True),
+                wave("south", row(walker(160, 12), 16, (-6, -3, 0, 3, 6)) + [(dog(150, 50, "Run", 1.5), 20, -2),
+                                                                              (crawler(120), 13, 2)]),
+                wave("southeast", row(walker(160, 12), 17, (-4, 0, 4)) + [(leaper(160, 12, 1), 12, 2)]),
+                wave("east", row(riser(160, 12, 1), 11, (-4, 0, 4)) + [(leaper(160, 13, 1), 13, -2),
+                                                                        (walker(160, 13), 17, 3),
+                                                                        (dog(150, 50, "Run", 2.5), 21, 0)]),
+                wave("east", [(axe_king(150), 17, 0), (walker(160, 12), 14, -4), (walker(160, 12), 14, 4),
+                              (dog(160, 50, "RunFast", 4), 22, -3), (dog(160, 50, "RunFast", 6), 22, 3),
+                              (crawler(120), 12, 0)], boss=True),
             ], loadout(OWNED_8, M64C_UP, cash=1500)),
     mission(10, "Last Stand", "Everything left out there is coming for you: the pack, the horde and all three "
             "of their kings. Make every round count.",
             8000, 1500, "M64C", 12, [
-                wave("south", row(walker(150, 11), 17, (-6, -3, 0, 3, 6)) + [(dog(160, 40, "Run", 1.5), 21, -2),
-                                                                              (dog(160, 40, "Run", 3), 22, 2)]),
-                wave("southwest", [(gunman(600), 18, 0), (riser(150, 11, 1), 11, -3), (riser(150, 11, 2), 11, 3),
-                                   (crawler(120), 13, 0)], boss=True),
-                wave("east", [(BLOATED, 18, -2), (leaper(150, 11, 1), 12, 3), (walker(150, 12), 16, -4),
-                              (walker(150, 12), 17, 4), (dog(160, 45, "RunFast", 2), 22, 0)], boss=True),
-                wave("west", [(axe_king(120), 17, 0), (walker(150, 11), 14, -4), (walker(150, 11), 14, 4),
-                              (crawler(120), 12, -2), (riser(150, 11, 2), 10, 2)], boss=True),
+                wave("south", row(walker(190, 13), 17, (-6, -3, 0, 3, 6)) + [(dog(160, 50, "Run", 1.5), 21, -2),
+                                                                              (dog(160, 50, "Run", 3), 22, 2)]),
+                wave("southwest", [(gunman(600), 18, 0), (riser(190, 13, 1), 11, -3), (riser(190, 13, 2), 11, 3),
+                                   (crawler(150), 13, 0)], boss=True),
+                wave("west", [(BLOATED, 18, -2), (leaper(190, 13, 1), 12, 3), (walker(190, 13), 16, -4),
+                              (walker(190, 13), 17, 4), (dog(160, 55, "RunFast", 2), 22, 0)], boss=True),
+                wave("west", [(axe_king(120), 17, 0), (walker(190, 13), 14, -4), (walker(190, 13), 14, 4),
+                              (dog(170, 55, "RunFast", 3), 22, -3), (dog(170, 55, "RunFast", 5), 22, 3),
+                              (crawler(150), 12, -2), (riser(190, 13, 2), 10, 2)], boss=True),
             ], loadout(OWNED_8, [("M64C", "Damage", 5)], cash=2500)),
 ]
+
+
+def check_walks():
+    """The walk to a wave's spot comes from behind it or beside it, never
+    through the enemies that wave sends (they are ahead of the spot and
+    already coming)."""
+    for m in MISSIONS:
+        for before, after in zip(m["waves"], m["waves"][1:]):
+            (px, _, pz), (x, _, z), yaw = before[1], after[1], after[2]
+            length = math.hypot(px - x, pz - z)
+            if length < 0.1:
+                continue
+            a = math.radians(yaw)
+            ahead = ((px - x) * math.sin(a) + (pz - z) * math.cos(a)) / length
+            assert ahead < 0.3, f"mission {m['No']}: the walk to {after[1]} runs into its wave"
 
 
 def check_economy():
@@ -239,6 +256,7 @@ RECORD = ["No", "Title", "Detail", "Cash", "Xp", "Enemy", "Time", "Gun"]
 
 if __name__ == "__main__":
     check_economy()
+    check_walks()
     with open("content/assets/GameData.json") as f:
         game_data = json.load(f)
     fields = game_data["fields"]
