@@ -2,6 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/Consent.h"
+#include "game/ads/CustomAd.h"
+#include "game/ads/DialogBox.h"
+#include "game/ads/GameBox.h"
+#include "game/ads/PolicyUI.h"
 #include "game/ai/AttackSMB.h"
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicHitPoint.h"
@@ -15,6 +20,7 @@
 #include "game/autopilot/Loadouts.h"
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
+#include "game/data/SaveNotice.h"
 #include "game/data/XPs.h"
 #include "game/inventory/InventoryDetail.h"
 #include "game/inventory/InventorySystem.h"
@@ -76,6 +82,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<Autopilot::Loadouts>("Loadouts");
     types.Register<Generic>("Generic");
     types.Register<XPs>("XPs");
+    types.Register<SaveNotice>("SaveNotice");
     types.Register<Inventory::InventoryDetail>("InventoryDetail");
     types.Register<Inventory::InventorySystem>("InventorySystem");
     types.Register<MainMenuController>("MainMenuController");
@@ -139,6 +146,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<TestRagdol>("TestRagdol");
     types.Register<WolfController>("WolfController");
     types.Register<AdsManager>("AdsManager");
+    types.Register<Consent>("Consent");
+    types.Register<CustomAd>("CustomAd");
+    types.Register<DialogBox>("DialogBox");
+    types.Register<GameBox>("GameBox");
+    types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");
 }

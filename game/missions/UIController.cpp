@@ -264,9 +264,9 @@ void UIController::LoadLevel(const std::string& name) {
 }
 
 int UIController::GetTotalCash() const { return engine::Prefs().GetInt("TotalCash", 100); }
-void UIController::SetTotalCash(int cash) { engine::Prefs().SetInt("TotalCash", GetTotalCash() + cash); }
+void UIController::SetTotalCash(int cash) { engine::Prefs().SetInt("TotalCash", engine::SaturatingAdd(GetTotalCash(), cash)); }
 int UIController::GetTotalGold() const { return engine::Prefs().GetInt("TotalGold", 10); }
-void UIController::SetTotalGold(int gold) { engine::Prefs().SetInt("TotalGold", GetTotalGold() + gold); }
+void UIController::SetTotalGold(int gold) { engine::Prefs().SetInt("TotalGold", engine::SaturatingAdd(GetTotalGold(), gold)); }
 
 // --- revive offer -----------------------------------------------------------
 
@@ -284,7 +284,8 @@ void UIController::WatchVideo() {
 
 void UIController::Instance_OnRewardedVideoCallBack1(RewardVideoResults result, RewardType /*type*/, int /*value*/) {
     AdsManager::OnRewardedVideoCallBack.Remove(this, &UIController::Instance_OnRewardedVideoCallBack1);
-    if (result != RewardVideoResults::Completed) return;
+    // Only a finished video pays, and only while the offer is still up.
+    if (result != RewardVideoResults::Completed || !watchVideoPanel || !watchVideoPanel->ActiveSelf()) return;
     if (playerController) {
         playerController->isVideoPOP = true;
         playerController->IsAlive = true;

@@ -105,7 +105,9 @@ def wave(spot, enemies, boss=False):
 
 
 def row(enemy, ahead, rights):
-    return [(enemy, ahead, r) for r in rights]
+    """A line of enemies; every other walker in it dies as a ragdoll."""
+    kind, data = enemy
+    return [(("Ragdoll" if kind == "Zombies" and i % 2 else kind, data), ahead, r) for i, r in enumerate(rights)]
 
 
 # --- the missions ------------------------------------------------------------------------
