@@ -61,8 +61,8 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "vendrel-bench-startup";
     std::filesystem::remove_all(data);
     const std::vector<std::string> minimal = {VENDREL_MINIMAL_GL};
-    const std::vector<std::string> windowed = {VENDREL_EXE, "--scene", "MainMenu", "--frames", "1",
-                                               "--data-dir", data.string()};
+    const std::vector<std::string> windowed = {VENDREL_EXE, "--scene",    "MainMenu",   "--frames",
+                                               "1",         "--data-dir", data.string()};
     std::vector<std::string> headless = windowed;
     headless.push_back("--headless");
     const double cold = RunMs(windowed);  // renders the menu's sounds into the empty data folder

@@ -72,6 +72,7 @@
 #include "game/weapons/shotgun.h"
 #include "game/weapons/slugger.h"
 #include "game/weapons/sniper.h"
+#include "game/weapons/meleearm.h"
 #include "game/weapons/throwgrenade.h"
 #include "game/weapons/triggerdamage.h"
 
@@ -131,6 +132,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<chainsaw>("chainsaw");
     types.Register<triggerdamage>("triggerdamage");
     types.Register<throwgrenade>("throwgrenade");
+    types.Register<meleearm>("meleearm");
     types.Register<grenade>("grenade");
     types.Register<rocket>("rocket");
     types.Register<explosionForce>("explosionForce");

@@ -32,7 +32,7 @@ MISSION_IDS = [40 + i for i in range(len(career.MISSIONS))]  # 40 ... 59 are the
 assert len(MISSION_IDS) <= 20
 S = "assets/sounds/"
 CAMERA, WEAPON_ROOT, HEAD = 70, 71, 72
-STEP_SRC, HURT_SRC = 74, 75
+STEP_SRC, HURT_SRC, MELEE_ARM, MELEE_ARM_SRC = 74, 75, 76, 77
 HEALTH_TEXT, HEALTH_FILL, SHIELD_TEXT2, SHIELD_FILL, PAIN = 80, 81, 82, 83, 84
 HIT_OVERLAY = 85
 IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/ImpactDust.json"}, \
@@ -49,7 +49,8 @@ def slider(name, pos, oid):
         "fillRect": fill, "handleRect": handle, "value": 0.5}}], "children": [
         {"name": "Background", "components": [stretch(), image((0.2, 0.2, 0.25, 1))]},
         {"name": "Fill", "id": fill, "components": [stretch(), image(GREEN, False)]},
-        {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (36, 56)), image(WHITE)]},
+        # The handle's anchors span the slider's height: 16 more makes a 56 px knob.
+        {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (56, 16)), image(WHITE, sprite="SliderKnob")]},
         {"name": "Caption", "components": [rect((0, 0.5), (-170, 0), (300, 40)), text(name, 26, align="MiddleLeft")]}]}
 
 
@@ -61,7 +62,7 @@ WEAPONS = [
     ("Bat", "Melee", "baseballbat", 40, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1),
     ("Pistol", "Pistol", "genericShooter", 35, 12, 144, 0.25, 1.4, "pistol_shot", 1, 0.035),  # the first gun: generous
     ("Revolver", "Pistol", "revolver", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
-    ("Pistol2", "Pistol", "genericShooter", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),
+    ("Pistol2", "Pistol", "shield", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),  # carried behind a riot shield
     ("Pistol3", "Pistol", "akimboShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
     ("Pulser", "Smg", "pulser", 30, 30, 180, 0.1, 1.8, "smg_shot", 1, 0.07),
     ("Thumper", "Shotgun", "Thumper", 90, 2, 20, 0.6, 2.4, "shotgun_shot", 1, 0.05),
@@ -118,6 +119,8 @@ def behaviour_parts(behaviour, shot, reload):
         return shot, [("reload", reload), ("reload2", reload * 0.6)], {"reload2Sound": sound("reload")}, []
     if behaviour == "akimboShooter":
         return shot, [("reload", reload)], {"fireAnim1": "fire", "fireAnim2": "fire"}, []
+    if behaviour == "shield":  # the aim button raises the guard
+        return shot, [("reload", reload), ("guard", 0.25), ("unguard", 0.25)], {}, []
     if behaviour == "knife":
         grips = {"fireAnimsA": ["fireA1", "fireA2"], "fireAnimsB": ["fireB1", "fireB2"]}
         clips = [(c, shot) for set_ in grips.values() for c in set_] + [("switchA", 0.3), ("switchB", 0.3)]
@@ -127,8 +130,9 @@ def behaviour_parts(behaviour, shot, reload):
     if behaviour == "chainsaw":
         # The blade volume hurts what it touches (damage per second); the player's mover carries it.
         blade_src = new_id()
-        blade = {"name": "Blade", "layer": 8, "position": [0, 0, 0.55], "components": [
-            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.12, 0.2, 0.6]}},
+        # Along the line of sight, long enough to reach a walker standing at its striking distance.
+        blade = {"name": "Blade", "layer": 8, "position": [-0.19, -0.15, 0.8], "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.4, 0.4, 1.0]}},
             {"type": "AudioSource", "id": blade_src},
             {"type": "triggerdamage", "fields": {"damage": 80, "impactsound": sound("knife_swing_2"),
                                                  "myAudioSource": blade_src}}]}
@@ -159,7 +163,8 @@ def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, s
         "clipSize": clip, "recoilCamera": CAMERA, "weaponcamera": WEAPON_CAMERA, "rayfirer": CAMERA,
         "player": PLAYER, "ivType": kind, "grenadethrower": GRENADE_ARM, **extra_fields}
     if not melee:
-        fields.update({"reloadSound": sound("reload"), "emptySound": sound("empty_click"), "muzzle": flash})
+        fields.update({"reloadSound": sound("reload"), "emptySound": sound("empty_click"), "muzzle": flash,
+                       "meleeweapon": MELEE_ARM})
     if behaviour == "akimboShooter":
         fields["fireAudioSource2"] = shot_src  # both guns sound through one source
     children = [{"name": "Arms", "layer": 8, "components": [
@@ -177,6 +182,15 @@ def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, s
     entry = {"name": kind, "type": kind, "transform": oid, "ammo": -1 if melee else 0}
     return obj, entry
 
+
+# The firearms' melee arm ("Melee", F): a quick strike with the weapon hand.
+melee_arm = {"name": "Melee Arm", "id": MELEE_ARM, "layer": 8, "active": False, "position": HELD, "components": [
+    {"type": "ClipPlayer", "fields": {"clips": [{"name": "meleeAnim", "length": 0.45}]}},
+    {"type": "AudioSource", "id": MELEE_ARM_SRC},
+    {"type": "meleearm", "fields": {"hitDelay": 0.2, "swingSound": sound("knife_swing_1"),
+                                    "myAudioSource": MELEE_ARM_SRC, "rayfirer": CAMERA}}],
+    "children": [{"name": "Arms", "layer": 8, "components": [
+        {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Melee"}}]}]}
 
 weapon_objects, weapon_store = [], []
 for i, w in enumerate(WEAPONS):
@@ -200,7 +214,9 @@ hud_children = [
     {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.6), sprite="JoystickBackground"),
                                         {"type": "Joystick", "fields": {"handle": 60}}],
      "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.8), False, sprite="JoystickHandle")]}]},
-    {"name": "Pain", "components": [stretch(), {"type": "RawImage", "id": PAIN, "fields": {"color": [0.8, 0, 0, 0], "raycastTarget": False}}]},
+    # The flash sets the alpha to 1: the vignette's own alpha keeps the middle clear and the edges see-through.
+    {"name": "Pain", "components": [stretch(), {"type": "Image", "id": PAIN, "fields": {
+        "color": [1, 1, 1, 0], "raycastTarget": False, "sprite": {"asset": "sprites/PainVignette.json"}}}]},
     {"name": "Hit Overlay", "components": [stretch(), {"type": "Image", "id": HIT_OVERLAY, "fields": {
         "color": [1, 0, 0, 0], "raycastTarget": False}}]},
     # Arrows around the crosshair towards whatever hurt the player.
@@ -352,7 +368,7 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "myaudioSource": SELECTOR_SRC, "myaudio": SWITCH_SRC, "ammotext": AMMO_TEXT, "grenadetext": GRENADE_TEXT,
         "AIM": CROSSHAIR}},
     {"type": "playercontroller", "fields": {
-        "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD,
+        "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD, "recoilCamera": HEAD,
         "healthtext": HEALTH_TEXT, "healthFillerImage": HEALTH_FILL, "shieldtext": SHIELD_TEXT2,
         "shieldFillerImage": SHIELD_FILL, "painflashtexture": PAIN,
         "myAudioSource": STEP_SRC, "myAudioSource2": HURT_SRC,
@@ -385,7 +401,8 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
                                                             "cullingMask": 256, "clearFlags": "DepthOnly"}}],
          "children": [{"name": "Weapon Root", "id": WEAPON_ROOT, "layer": 8, "components": [
              {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}],
-             "children": weapon_objects + [grenade_arm({"arm": GRENADE_ARM, "source": GRENADE_ARM_SRC, "player": PLAYER})]}]}]}]}]}
+             "children": weapon_objects + [grenade_arm({"arm": GRENADE_ARM, "source": GRENADE_ARM_SRC, "player": PLAYER}),
+                                           melee_arm]}]}]}]}]}
 
 tps = {"name": "End Shot", "id": TPS_MAIN, "active": False, "children": [
     {"name": "Hero", "id": TPS_PLAYER, "components": [
