@@ -13,6 +13,8 @@ packages=(
   libstb-dev fonts-dejavu-core
   # tests and benchmarks; strace kills runs at each write, clang builds the fuzz targets
   libgtest-dev libgmock-dev libbenchmark-dev strace clang-14 python3
+  # the local https server of the country-lookup tests
+  openssl
   # windowed runs and screenshots on machines without a display
   xvfb xauth libgl1-mesa-dri
 )

@@ -71,7 +71,10 @@ int RunHeadless(AppOptions& o) {
         return 0;
     }
     long frame = 0;
-    for (; MoreFrames(o, runtime, frame); ++frame) runtime.Step(kFixedStep);
+    for (; MoreFrames(o, runtime, frame); ++frame) {
+        if (o.drive && !o.drive(runtime)) break;
+        runtime.Step(kFixedStep);
+    }
     runtime.Log().Info("ran {} frames ({:.2f} s of game time)", frame, runtime.GetTime().Seconds());
     return 0;
 }

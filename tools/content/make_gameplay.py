@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes content/scenes/GamePlay.json (the mission scene: arena, player rig,
-three missions of waves, the end-of-run rig, the heads-up display with its
+the career's missions of waves (career.py), the end-of-run rig, the heads-up display with its
 pause, revive and result screens, and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
+import career
 from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
@@ -27,7 +28,8 @@ KILL_TEXT, SHIELD_TEXT, BANNER, CROSSHAIR, ICON, INDICATOR, AUTOFIRE = 13, 14, 1
 REVIVE, COMPLETED, FAILED, LOADING = 20, 21, 22, 23
 MUSIC_S, SOUND_S, SENS_S = 24, 25, 26
 C_CASH, C_KILLS, C_HEAD, C_TIME, F_MSG = 27, 28, 29, 30, 31
-MISSION_IDS = [40, 41, 42]
+MISSION_IDS = [40 + i for i in range(len(career.MISSIONS))]  # 40 ... 59 are theirs
+assert len(MISSION_IDS) <= 20
 S = "assets/sounds/"
 CAMERA, WEAPON_ROOT, HEAD = 70, 71, 72
 STEP_SRC, HURT_SRC, MELEE_ARM, MELEE_ARM_SRC = 74, 75, 76, 77
@@ -58,7 +60,7 @@ def slider(name, pos, oid):
 # in carrying order: position 0 is the quick melee weapon, position 1 the one shown when nothing else is usable.
 WEAPONS = [
     ("Bat", "Melee", "baseballbat", 40, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1),
-    ("Pistol", "Pistol", "genericShooter", 35, 12, 96, 0.25, 1.4, "pistol_shot", 1, 0.05),
+    ("Pistol", "Pistol", "genericShooter", 35, 12, 144, 0.25, 1.4, "pistol_shot", 1, 0.035),  # the first gun: generous
     ("Revolver", "Pistol", "revolver", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
     ("Pistol2", "Pistol", "shield", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),  # carried behind a riot shield
     ("Pistol3", "Pistol", "akimboShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
@@ -349,30 +351,7 @@ def mission(index, waves):
         "children": children}
 
 
-Z = {"type": "Normal", "start": "Idle", "health": 100}
-# Walkers that enter otherwise: leaping in from where they stand, or climbing out of the ground.
-Z_LEAP = {**Z, "start": "Jump", "jumpLenght": 3}
-Z_RISE = {**Z, "start": "UnderGround"}
-ZC = {"type": "Crawl", "start": "Idle", "health": 80}
-DOG = {"type": "Run", "health": 150, "Damage": 40}
-DOG_LATE = {**DOG, "startDelay": 0.4}  # a pair does not run in step
-GUNMAN = {"type": "Shooter", "health": 600, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
-# The axe king heals whenever a hit leaves it at half health or less: only one
-# blow bigger than half its health (a grenade, a rocket, a sniper head shot) kills it.
-AXE_KING = {"type": "AxeKing", "health": 300, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
-BLOATED = {"type": "SuicideAttack", "health": 300}
-missions = [
-    mission(1, [("Simple", (0, 0, -18), 0, [("Ragdoll", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
-                ("Simple", (-10, 0, 2), 45, [("Zombies", (-4, 0, 12), Z_RISE), ("Dog", (2, 0, 10), DOG)])]),
-    mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG_LATE)]),
-                ("Simple", (12, 0, 8), -90, [("Ragdoll", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z_LEAP)]),
-                ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), GUNMAN)])]),
-    mission(3, [("Simple", (0, 0, -18), 0, [("Ragdoll" if x % 2 == 0 else "Zombies", (x, 0, -6 + (x % 3)),
-                                             {-3: Z_LEAP, 3: Z_RISE}.get(x, Z))
-                                            for x in (-6, -3, 0, 3, 6)]),
-                ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG_LATE), ("Crawl", (-8, 0, 8), ZC)]),
-                ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), AXE_KING), ("Boss", (4, 0, 0), BLOATED)])]),
-]
+missions = [mission(m["No"], m["waves"]) for m in career.MISSIONS]
 
 # --- the scene ----------------------------------------------------------------
 

@@ -50,6 +50,9 @@ def inventory_keys():
 CASES = {
     "mission_run": {
         "script": os.path.join(ROOT, "tests", "scenarios", "mission_run.scenario"),
+        # up to the first return to the menu: the script goes on to win the
+        # mission again, which would make a second credit the "after" state
+        "until": "expect scene MainMenu",
         "content": None,
         "start": {"GameCash": (0, 100)},
         "groups": {
@@ -77,8 +80,21 @@ def seed(folder, start):
     db.close()
 
 
+def script(case, work):
+    """The case's scenario, cut after its "until" line when it has one."""
+    if "until" not in case:
+        return case["script"]
+    with open(case["script"]) as f:
+        lines = f.readlines()
+    cut = next(i for i, line in enumerate(lines) if line.strip() == case["until"])
+    path = os.path.join(work, "run.scenario")
+    with open(path, "w") as f:
+        f.writelines(lines[:cut + 1])
+    return path
+
+
 def command(args, case, data):
-    cmd = [args.game, "--headless", "--data-dir", data, "--script", case["script"]]
+    cmd = [args.game, "--headless", "--data-dir", data, "--script", case["run"]]
     if case["content"]:
         cmd += ["--content", case["content"]]
     return cmd
@@ -147,6 +163,7 @@ def main():
 
     work = tempfile.mkdtemp(prefix="vendrel-kill-")
     try:
+        case["run"] = script(case, work)
         writes, final = count_writes(args, case, work)
         before = {k: v for k, v in case["start"].items()}
         groups = case["groups"]

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scenario/ScenarioRunner.h"
@@ -24,6 +25,8 @@ struct HudKeys : ::testing::Test {
     Vendrel::GameController::PlayerSettings* settings = nullptr;
 
     void SetUp() override {
+        // No ad ready: the pause placement shows no page over the keys under test.
+        t.runtime.Ads(std::make_unique<engine::ScriptedAdNetwork>());
         ASSERT_TRUE(t.runtime.Scenes().LoadScene("GamePlay")) << t.runtime.Scenes().LastError();
         t.Frames(1);
         input = &t.runtime.Get<engine::InputSystem>();
@@ -161,17 +164,6 @@ TEST_F(HudKeys, EscapeTogglesThePauseScreenAndDoesNothingOverAResultScreen) {
     tapEscape();
     EXPECT_TRUE(Active("Canvas/Pause"));
     EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 0.0f);
-    // Pausing shows an interstitial first; the player closes it once it lets them.
-    Seconds(2.5);
-    if (engine::GameObject* close = engine::GameObject::Find("Close")) {
-        t.runtime.Get<engine::UiSystem>().Refresh(false);
-        const engine::UiRect r = close->GetComponent<engine::RectTransform>()->ScreenRect();
-        const engine::Vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
-        input->PointerDown(0, at);
-        t.Frames(1);
-        input->PointerUp(0, at);
-        t.Frames(2);
-    }
     ASSERT_FALSE(t.runtime.Get<engine::InputSystem>().GameInputBlocked());
     tapEscape();
     EXPECT_FALSE(Active("Canvas/Pause"));
