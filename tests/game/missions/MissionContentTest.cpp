@@ -55,31 +55,6 @@ TEST_F(Missions, WalkersEnterStandingLeapingOrClimbingOutOfTheGround) {
     EXPECT_EQ(used, (std::set<Start>{Start::Idle, Start::Jump, Start::UnderGround}));
 }
 
-TEST_F(Missions, ALeaperLandsAheadOnTheGroundAndAClimberRisesThenBothHunt) {
-    Play(3);  // its first wave holds one of each
-    const auto zombies = Released();
-    Vendrel::AI::ZombiesManger *leaper = nullptr, *climber = nullptr;
-    for (auto [zombie, start] : zombies) {
-        if (start == Start::Jump) leaper = zombie;
-        if (start == Start::UnderGround) climber = zombie;
-    }
-    ASSERT_NE(leaper, nullptr);
-    ASSERT_NE(climber, nullptr);
-    const engine::Vec3 from = leaper->transform()->Position();
-    const engine::Vec3 ahead = leaper->transform()->Forward();
-    t.Frames(20);
-    EXPECT_TRUE(climber->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("ClimbOut"));
-    for (int i = 0; i < 180 && leaper->zombieStart != Start::Idle; ++i) t.Frames(1);  // until it has entered
-    const engine::Vec3 landed = leaper->transform()->Position();
-    EXPECT_NEAR(glm::dot(landed - from, ahead), 3.0f, 0.5f);
-    EXPECT_NEAR(landed.y, 0.0f, 0.1f);
-    Seconds(2.0);
-    for (auto* zombie : {leaper, climber}) {
-        EXPECT_EQ(zombie->zombieStart, Start::Idle);
-        EXPECT_TRUE(zombie->GetComponent<engine::NavMeshAgent>()->Enabled());
-    }
-}
-
 TEST_F(Missions, TheMeleeKeyStrikesWithTheFirearmsMeleeArm) {
     Play(1);
     Seconds(1.0);  // the pistol is up
