@@ -9,9 +9,9 @@ game with SIGKILL just before its N-th write. After each kill the store must:
   - pass SQLite's integrity check;
   - hold every group of keys either as it was before the run or as the run
     leaves it (never half);
-  - never lose a group it already held at an earlier kill point: a group that
-    had landed stays landed at every later point, so nothing the game was told
-    is saved goes missing.
+  - never lose a group it already held at an earlier kill point: a group's
+    state only moves forward through the states the run commits, so nothing
+    the game was told is saved goes missing.
 
   kill_at_every_write.py --game build/debug/vendrel --case mission_run      # every write
   kill_at_every_write.py --game build/debug/vendrel --case level_up --sample 12
@@ -59,6 +59,8 @@ CASES = {
             "mission credit": ["UnlockedMission", "current Level", "GameCash", "GameXP"],
             "inventory save": inventory_keys(),
         },
+        # the run completes mission 1, restarts it and completes it again
+        "between": {"mission credit": [[(0, 2), (0, 1), (0, 600), (0, 105)]]},
     },
     "level_up": {
         "script": os.path.join(ROOT, "tests", "kill", "level_up.scenario"),
@@ -175,8 +177,12 @@ def main():
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             results = sorted(pool.map(lambda n: kill_at(args, case, work, n), chosen))
 
+        # Each group's whole states in the order the run commits them.
+        chains = {name: [snapshot(before, keys)] + [tuple(s) for s in case.get("between", {}).get(name, [])]
+                  + [snapshot(final, keys)] for name, keys in groups.items()}
         failures = []
-        landed = {name: None for name in groups}  # first kill point at which each group was whole and new
+        landed = {name: None for name in groups}  # first kill point at which each group was as after the run
+        reached = {name: (0, 0) for name in groups}  # furthest state seen so far, and where
         killed = 0
         for n, rc, integrity, rows in results:
             killed += rc != 0
@@ -184,21 +190,24 @@ def main():
                 failures.append("kill at write %d: integrity check says %s" % (n, integrity))
             for name, keys in groups.items():
                 now = snapshot(rows, keys)
-                if now == snapshot(final, keys):
-                    if landed[name] is None:
-                        landed[name] = n
-                elif now == snapshot(before, keys):
-                    if landed[name] is not None:
-                        failures.append("kill at write %d: '%s' is gone again after it landed at write %d"
-                                        % (n, name, landed[name]))
-                else:
-                    differing = [k for k, a, b in zip(keys, now, snapshot(final, keys)) if a != b]
+                chain = chains[name]
+                if now not in chain:
+                    differing = [k for k, a, b in zip(keys, now, chain[-1]) if a != b]
                     failures.append("kill at write %d: '%s' is half saved (%d of %d keys not as after the run: %s)"
                                     % (n, name, len(differing), len(keys), ", ".join(differing[:5])))
+                    continue
+                step = chain.index(now)
+                if step < reached[name][0]:
+                    failures.append("kill at write %d: '%s' went back to an earlier state after write %d had it"
+                                    % (n, name, reached[name][1]))
+                elif step > reached[name][0]:
+                    reached[name] = (step, n)
+                if step == len(chain) - 1 and landed[name] is None:
+                    landed[name] = n
         for name in groups:
             print("  group '%s' (%d keys): lands at kill point %s" % (name, len(groups[name]), landed[name]))
         print("  %d runs killed, %d half states or lost groups, %d integrity failures"
-              % (killed, sum("half" in f or "gone" in f for f in failures), sum("integrity" in f for f in failures)))
+              % (killed, sum("half" in f or "went back" in f for f in failures), sum("integrity" in f for f in failures)))
         for f in failures[:20]:
             print("  FAIL " + f)
         return 1 if failures else 0
