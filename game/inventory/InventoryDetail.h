@@ -26,7 +26,8 @@ public:
     // Per record, with P = the type's member name and A = name followed by
     // amountTitle: a stored P gives the purchase flag and A defaults to one
     // portion; without P the item is owned when IsDefault and A defaults to
-    // the configured amount, or 0 in the Pistol group.
+    // the configured amount, or 0 in the Pistol group. Save writes what each
+    // record holds, in one transaction.
     void Load();
     void Save();
 };

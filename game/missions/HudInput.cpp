@@ -1,7 +1,10 @@
 #include "game/missions/HudInput.h"
 
+#include <optional>
+
 #include "engine/core/Api.h"
 #include "engine/ui/EventSystem.h"
+#include "game/inventory/InventorySystem.h"
 
 namespace Vendrel {
 
@@ -17,7 +20,7 @@ void HudInput::Reflect(engine::Reflector& r) { r.Field("display", display); }
 
 void HudInput::Start() {
     engine::InputSystem& input = engine::Rt().Get<engine::InputSystem>();
-    auto bind = [&input](const char* name, KeyCode a, KeyCode b, GamepadButton pad) {
+    auto bind = [&input](const char* name, KeyCode a, KeyCode b, std::optional<GamepadButton> pad) {
         return input.Bind(ButtonBinding{name, {a, b}, pad});
     };
     held_ = {{
@@ -30,19 +33,31 @@ void HudInput::Start() {
     }};
     pressed_ = {{
         {bind("Crouch", KeyCode::C, KeyCode::None, GamepadButton::RightStick), &UIController::OnCrouchButton},
-        {bind("Weapons", KeyCode::Q, KeyCode::None, GamepadButton::North), &UIController::OnWeaponsButton},
+        {bind("NextWeapon", KeyCode::Q, KeyCode::None, GamepadButton::North), &UIController::NextWeapon},
+        {bind("Weapons", KeyCode::X, KeyCode::None, GamepadButton::West), &UIController::OnWeaponsButton},
         {bind("Scope", KeyCode::E, KeyCode::None, GamepadButton::LeftShoulder), &UIController::OnAimButton},
         {bind("AutoFire", KeyCode::T, KeyCode::None, GamepadButton::Back), &UIController::OnAutoFireClick},
         {bind("Pause", KeyCode::Escape, KeyCode::P, GamepadButton::Start), &UIController::OnPausedButtonClick},
         {bind("Bat", KeyCode::B, KeyCode::None, GamepadButton::DpadDown), &UIController::OnBatButtonClick},
     }};
+    inventory_ = bind("Inventory", KeyCode::I, KeyCode::Tab, GamepadButton::DpadLeft);
+    quickSlots_ = {bind("QuickSlot1", KeyCode::Alpha1, KeyCode::None, std::nullopt),
+                   bind("QuickSlot2", KeyCode::Alpha2, KeyCode::None, std::nullopt)};
 }
 
 void HudInput::Update() {
     UIController* ui = display.Get();
-    if (!ui || engine::GetTime().TimeScale() == 0.0f) return;  // paused, reviving or over
+    if (!ui) return;
     engine::Runtime& rt = engine::Rt();
     const engine::InputSystem& input = rt.Get<engine::InputSystem>();
+    Inventory::InventorySystem* items = Inventory::InventorySystem::Instance();
+    if (items && input.GetButtonDown(inventory_) && (items->IsOpen() || engine::GetTime().TimeScale() != 0.0f))
+        items->ShowPlayerInventory();
+    if (engine::GetTime().TimeScale() == 0.0f) return;  // paused, reviving, in the inventory or over
+    if (items)
+        for (std::size_t i = 0; i < quickSlots_.size(); ++i)
+            if (input.GetButtonDown(quickSlots_[i])) items->UseQuickSlot(int(i));
+    if (input.MouseScrollDelta() != 0.0f) ui->NextWeapon();
     // A mouse press on the display's own controls is theirs, not a shot.
     const bool mouseOnUi = rt.Get<engine::EventSystem>().IsPointerOverUI(engine::InputSystem::kMousePointer);
     for (const Held& h : held_) {

@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard, mouse and gamepad for the heads-up display on desktop: each bound
-// button drives the same handler as its on-screen control.
+// button drives the same handler as its on-screen control. The inventory key
+// also works while the panel holds the game still, so it closes it again.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,9 @@ private:
         void (UIController::*handler)();
     };
     std::array<Held, 5> held_{};
-    std::array<Pressed, 6> pressed_{};
+    std::array<Pressed, 7> pressed_{};
+    engine::ButtonId inventory_{};
+    std::array<engine::ButtonId, 2> quickSlots_{};
 };
 
 }  // namespace Vendrel

@@ -63,9 +63,15 @@ void weaponselector::Awake() {
     currentWeapon = std::clamp(weaponIndex, 0, std::max(int(WeaponStore.size()) - 1, 0));
 }
 
-void weaponselector::OnEnable() { InventorySystem::ItemUse.Add(this, &weaponselector::OnInventoryClick); }
+void weaponselector::OnEnable() {
+    InventorySystem::ItemUse.Add(this, &weaponselector::OnInventoryClick);
+    InventorySystem::ItemPurchase.Add(this, &weaponselector::OnInventoryPurchase);
+}
 
-void weaponselector::OnDisable() { InventorySystem::ItemUse.Remove(this, &weaponselector::OnInventoryClick); }
+void weaponselector::OnDisable() {
+    InventorySystem::ItemUse.Remove(this, &weaponselector::OnInventoryClick);
+    InventorySystem::ItemPurchase.Remove(this, &weaponselector::OnInventoryPurchase);
+}
 
 void weaponselector::Start() {
     if (Vendrel::SoundController* sound = Vendrel::SoundController::Instance()) {
@@ -77,6 +83,29 @@ void weaponselector::Start() {
     if (Vendrel::UIController* ui = Vendrel::GameController::Display()) ui->ChangeIcon(weaponIndex);
     StartRoutine(selectWeapon(weaponIndex));
     inventoryOn = oldinventoryOn = false;
+    if (Generic* wallet = Generic::Instance(); wallet && wallet->ivDetail)
+        grenadeItem_ = wallet->ivDetail->getCurrentDetail(InventoryType::Grenade);
+    if (grenadeItem_) grenade = oldGrenade = int(grenadeItem_->amount);
+    if (grenadetext) grenadetext->Value(fmt::format("{}", grenade));
+}
+
+void weaponselector::SyncGrenades() {
+    if (!grenadeItem_) return;
+    if (grenade != oldGrenade) {
+        grenadeItem_->amount = float(std::max(grenade, 0));
+        grenadeItem_->picked = grenadeItem_->picked || grenade > 0;
+        grenadeItem_->Save();
+        if (InventorySystem* inventory = InventorySystem::Instance()) inventory->RedrawItem(InventoryType::Grenade);
+    } else if (int(grenadeItem_->amount) != grenade) {
+        grenade = int(grenadeItem_->amount);  // picked or granted through the inventory
+    }
+}
+
+void weaponselector::OnInventoryPurchase(InventoryType type, float /*amount*/) {
+    for (const Weapon& weapon : WeaponStore)
+        if (weapon.type == type && type != InventoryType::Bat && type != InventoryType::Knife &&
+            std::find(UnlockedWeapons.begin(), UnlockedWeapons.end(), weapon.Index) == UnlockedWeapons.end())
+            UnlockedWeapons.push_back(weapon.Index);
 }
 
 void weaponselector::CheckPurchased() {
@@ -111,6 +140,7 @@ void weaponselector::Update() {
         oldTotalAmmo = shown.ammo;
         if (ammotext) ammotext->Value(shown.ammo == -1 ? std::string() : fmt::format("{} / {}", currentammo, shown.ammo));
     }
+    SyncGrenades();
     // Rewritten only on change: a string a frame is an allocation a frame.
     if (grenade != oldGrenade) {
         oldGrenade = grenade;
