@@ -5,7 +5,10 @@ pause, revive and result screens, and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
+from uikit import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
+import inventory_hud
+import props
 from wolf_rig import dog_button, wolf
 
 M = "assets/materials/"
@@ -15,74 +18,6 @@ _next_id = [1000]
 def new_id():
     _next_id[0] += 1
     return _next_id[0]
-
-
-# --- UI helpers ---------------------------------------------------------------
-
-
-def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), anchor_max=None, pivot=None):
-    f = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "anchoredPosition": list(pos),
-         "sizeDelta": list(size)}
-    if pivot:
-        f["pivot"] = list(pivot)
-    return {"type": "RectTransform", "fields": f}
-
-
-def stretch():
-    return rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))
-
-
-def text(value, size=28, color=(1, 1, 1, 1), align="MiddleCenter", bold=True):
-    return {"type": "Text", "fields": {"text": value, "fontSize": size, "color": list(color), "alignment": align,
-                                        "bold": bold, "raycastTarget": False}}
-
-
-def image(color, raycast=True, extra=None, sprite=None):
-    f = {"color": list(color), "raycastTarget": raycast}
-    if sprite:
-        f["sprite"] = {"asset": f"sprites/{sprite}.json"}
-        f["preserveAspect"] = True
-    f.update(extra or {})
-    return {"type": "Image", "fields": f}
-
-
-def call(target, method, arg=None, value=None):
-    c = {"target": target, "method": method}
-    if arg:
-        c["arg"] = arg
-        c[arg.lower()] = value
-    return c
-
-
-def label(value, size=26, color=(1, 1, 1, 1), oid=None, name="Label"):
-    o = {"name": name, "components": [stretch(), text(value, size, color)]}
-    if oid:
-        o["id"] = oid
-    return o
-
-
-def button(name, pos, size, color, caption, on_click, anchor=(0.5, 0.5), oid=None, children=None, sprite=None):
-    o = {"name": name, "components": [rect(anchor, pos, size), image(WHITE if sprite else color, sprite=sprite),
-                                      {"type": "Button", "fields": {"onClick": on_click}}],
-         "children": ([] if sprite else [label(caption)]) + (children or [])}
-    if oid:
-        o["id"] = oid
-    return o
-
-
-def held(name, pos, size, color, caption, target, method, anchor=(1, 0), sprite=None):
-    # A control that reports press and release to the display.
-    return {"name": name, "components": [rect(anchor, pos, size), image(WHITE if sprite else color, sprite=sprite),
-                                         {"type": "PointerTrigger", "fields": {
-        "onDown": [call(target, method, "Bool", True)], "onUp": [call(target, method, "Bool", False)]}}],
-        "children": [] if sprite else [label(caption)]}
-
-
-def panel(name, color, children, active=True, oid=None, comps=None):
-    o = {"name": name, "active": active, "components": [stretch(), image(color)] + (comps or []), "children": children}
-    if oid:
-        o["id"] = oid
-    return o
 
 
 # --- ids ----------------------------------------------------------------------
@@ -105,9 +40,8 @@ IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/Impac
 AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC, GRENADE_ARM, GRENADE_ARM_SRC = 90, 91, 92, 93, 94, 95, 96
 WOLF_BUTTON, WOLF_SOURCE, WOLF_MOUTH = 97, 98, 99
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
+INV_BUTTON = 100
 
-WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
-    (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
 
 
 def slider(name, pos, oid):
@@ -299,7 +233,8 @@ hud_children = [
     button("Crouch", (-430, 590), (120, 120), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0), sprite="ButtonCrouch"),
     button("Weapons", (-200, 650), (120, 120), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0), sprite="ButtonWeapons"),
     button("Bat", (-620, 500), (120, 120), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0), sprite="ButtonMelee"),
-    button("Inventory", (-330, -60), (90, 90), DARK, "ITEMS", [call(UI, "OnInventoryButtonClick")], anchor=(1, 1), sprite="ButtonInventory"),
+    # The inventory system binds this button when it wakes.
+    button("Inventory", (-330, -60), (90, 90), DARK, "ITEMS", [], anchor=(1, 1), sprite="ButtonInventory", oid=INV_BUTTON),
     button("Pause", (-90, -60), (90, 90), DARK, "II", [call(UI, "OnPausedButtonClick")], anchor=(1, 1), sprite="ButtonPause"),
     dog_button({"button": WOLF_BUTTON}, rect, image),
     {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
@@ -308,6 +243,10 @@ hud_children = [
                   {"name": "On", "active": False, "components": [rect((0, 0.5), (18, 0), (16, 16)), image(GREEN, False)]},
                   {"name": "Off", "components": [rect((0, 0.5), (18, 0), (16, 16)), image(RED, False)]}]},
 ]
+
+inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_panel, offer = inventory_hud.build(
+    new_id, INV_BUTTON)
+hud_children += inventory_widgets + inventory_icons
 
 pause = panel("Pause", (0, 0, 0, 0.7), [
     label("PAUSED", 64, WHITE, None, "Title"),
@@ -360,10 +299,10 @@ canvas = {"name": "Canvas", "components": [
         "iconSprites": WEAPON_ICONS, "crossHairImage": CROSSHAIR, "buttonAutoFire": AUTOFIRE, "headShot": BANNER, "killCountText": KILL_TEXT,
         "menuScreens": [{"screenName": "HUD", "screen": HUD_SCREEN, "screenType": "FPSHUD"},
                         {"screenName": "Pause", "screen": PAUSE_SCREEN, "screenType": "Pause"}]}},
-    {"type": "HudInput", "fields": {"display": UI}}],
+    {"type": "HudInput", "fields": {"display": UI}}, inventory_system, offer],
     "children": [
         {"name": "HUD", "id": HUD_SCREEN, "components": [stretch()], "children": hud_children},
-        pause, revive, completed, failed,
+        inventory_panel, offer_panel, pause, revive, completed, failed,
         {"name": "Loading", "active": False, "components": [stretch(), image((0, 0, 0, 1)), {"type": "Loading", "id": LOADING}],
          "children": [label("LOADING", 48)]},
         {"name": "Fader", "active": False, "components": [stretch(), image((0, 0, 0, 0), False),
@@ -435,6 +374,9 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "WeaponStore": weapon_store, "switchsound": {"asset": S + "weapon_switch.json"},
         "myaudioSource": SELECTOR_SRC, "myaudio": SWITCH_SRC, "ammotext": AMMO_TEXT, "grenadetext": GRENADE_TEXT,
         "AIM": CROSSHAIR}},
+    {"type": "ConsumableUse"},
+    {"type": "Inventory.CollisionDetector"},
+    {"type": "CollisionDetector"},
     {"type": "playercontroller", "fields": {
         "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD,
         "healthtext": HEALTH_TEXT, "healthFillerImage": HEALTH_FILL, "shieldtext": SHIELD_TEXT2,
@@ -506,7 +448,25 @@ def grenade_box(pos):
 pickups = {"name": "Pickups", "children": [
     ammo("Pistol", (3, 0, -16), 48), ammo("Pistol", (-12, 0, 4), 48), ammo("M64C", (-4, 0, -12), 90),
     ammo("Shotgun", (10, 0, 6), 16), ammo("Sniper", (16, 3, 21), 10), grenade_box((-3, 0, -15)),
-    grenade_box((14, 0, -4)), grenade_box((-16, 1.2, -11))]}
+    grenade_box((14, 0, -4)), grenade_box((-16, 1.2, -11)),
+    # Beside the start of every mission: a crate to the left, two barrels ahead, coins to the right.
+    props.crate("Supply Crate", (-3.5, 0, -18), ["Health", "Grenade", "Shield"], new_id),
+    props.barrel("Barrel 1", (-1.4, 0, -12.8), new_id), props.barrel("Barrel 2", (1.4, 0, -12.8), new_id),
+    props.coins("Coins", (3.5, 0, -19.5), 150, new_id),
+    props.crate("Platform Crate", (14, 3, 21), ["Grenade", "Cash"], new_id, model="MysteryBox"),
+    props.barrel("Barrel 3", (-8.8, 0, 4.8), new_id), props.barrel("Barrel 4", (11.5, 0, -4.5), new_id)]}
+# Each mission adds its own along its route (under its inactive handler, so only its run shows them).
+MISSION_PROPS = [
+    [props.crate("Wave 2 Crate", (-12, 0, 0), ["Health", "Pistol2"], new_id, model="Bag"),
+     props.barrel("Wave 2 Barrel", (-6, 0, 9), new_id)],
+    [props.crate("Wave 2 Crate", (13, 0, 5), ["Health", "Grenade", "Shield"], new_id, model="Bag"),
+     props.barrel("Wave 3 Barrel", (1, 0, 15), new_id), props.barrel("Wave 3 Barrel 2", (3, 0, 16.5), new_id)],
+    [props.crate("Wave 2 Crate", (-15, 0, -2), ["Health", "Shield"], new_id, model="Bag"),
+     props.crate("Boss Crate", (9, 0, -7), ["Grenade", "Health", "Cash"], new_id, model="MysteryBox"),
+     props.barrel("Wave 3 Barrel", (4, 0, -3), new_id), props.barrel("Wave 3 Barrel 2", (5.5, 0, -0.5), new_id)],
+]
+for m, extra in zip(missions, MISSION_PROPS):
+    m["children"] += extra
 
 scene = {"objects": [
     {"template": "templates/Generic.json"},
