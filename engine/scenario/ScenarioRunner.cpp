@@ -289,6 +289,13 @@ ScenarioRunner::Result ScenarioRunner::Expect(const std::vector<std::string>& w)
                                     v[3], v[0], v[1], v[2], p.x, p.y, p.z));
         return Ok();
     }
+    if (what == "timescale") {
+        double want = 0.0;
+        if (w.size() != 3 || !ParseDouble(w[2], want)) return Usage("expect timescale VALUE");
+        const float found = runtime_.GetTime().TimeScale();
+        return std::abs(found - float(want)) < 1e-4f ? Ok()
+                                                     : Fail(fmt::format("expected time scale {}, found {}", w[2], found));
+    }
     if (what == "scene") {
         if (w.size() != 3) return Usage("expect scene NAME");
         const std::string& found = runtime_.Scenes().ActiveScene().Name();

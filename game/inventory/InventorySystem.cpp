@@ -252,6 +252,8 @@ void InventorySystem::AddItem(InventoryType type, float amount) {
     if (!isAvailableInList(type))
         if (InventoryItem* entry = getItem(type)) playerInventoryItems.emplace_back(entry);
     inventoryDetail->PickItem(type, amount);
+    // Stored at once: a crash right after a pick keeps the item.
+    if (const Details* record = inventoryDetail->getCurrentDetail(type)) record->Save();
     if (moveImage && !iconHomeKnown_) {
         iconHome_ = moveImage->transform()->Position();
         iconHomeKnown_ = true;

@@ -53,13 +53,23 @@ void HudInput::Update() {
     Inventory::InventorySystem* items = Inventory::InventorySystem::Instance();
     if (items && input.GetButtonDown(inventory_) && (items->IsOpen() || engine::GetTime().TimeScale() != 0.0f))
         items->ShowPlayerInventory();
-    if (engine::GetTime().TimeScale() == 0.0f) return;  // paused, reviving, in the inventory or over
+    if (engine::GetTime().TimeScale() == 0.0f) {
+        // Paused, reviving, in the inventory or over: only releases count, so
+        // nothing stays held through the pause.
+        for (const Held& h : held_)
+            if (input.GetButtonUp(h.id)) (ui->*h.handler)(false);
+        return;
+    }
     if (items)
         for (std::size_t i = 0; i < quickSlots_.size(); ++i)
             if (input.GetButtonDown(quickSlots_[i])) items->UseQuickSlot(int(i));
     if (input.MouseScrollDelta() != 0.0f) ui->NextWeapon();
-    // A mouse press on the display's own controls is theirs, not a shot.
-    const bool mouseOnUi = rt.Get<engine::EventSystem>().IsPointerOverUI(engine::InputSystem::kMousePointer);
+    // A press on the display's own controls is theirs, not a shot. Mouse0 also
+    // follows the first touch, so a finger that just went down is the pointer asked about.
+    int pointer = engine::InputSystem::kMousePointer;
+    for (const engine::Touch& touch : input.Touches())
+        if (touch.phase == engine::TouchPhase::Began) pointer = touch.id;
+    const bool mouseOnUi = rt.Get<engine::EventSystem>().IsPointerOverUI(pointer);
     for (const Held& h : held_) {
         const bool isFire = &h == &held_.front();
         if (input.GetButtonDown(h.id) && !(mouseOnUi && isFire)) (ui->*h.handler)(true);

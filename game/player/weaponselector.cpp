@@ -223,6 +223,10 @@ engine::Routine weaponselector::SwitchWeapn(int id) {
 void weaponselector::NextWeapon() {
     const float now = engine::GetTime().Seconds();
     if (now <= tempWaitTime || UnlockedWeapons.empty()) return;
+    // From the weapon shown: quick slots and the panel switch weapons too.
+    if (const auto shown = std::find(UnlockedWeapons.begin(), UnlockedWeapons.end(), weaponIndex);
+        shown != UnlockedWeapons.end())
+        tempId = int(shown - UnlockedWeapons.begin());
     tempId = (tempId + 1) % int(UnlockedWeapons.size());
     StartRoutine(SwitchWeapn(UnlockedWeapons[tempId]));
     tempWaitTime = now + kNextWeaponPause;

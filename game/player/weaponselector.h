@@ -47,7 +47,7 @@ public:
     void Update() override;
 
     engine::Routine SwitchWeapn(int id);
-    // Cycles through UnlockedWeapons, at most once a second.
+    // The next of UnlockedWeapons after the one shown, at most once a second.
     void NextWeapon();
     // Switches to the first carried weapon of that inventory type, if any.
     void OnInventoryClick(Vendrel::Enum::InventoryType type, float ammount);

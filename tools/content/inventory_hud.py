@@ -8,6 +8,7 @@ from uikit import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, lab
 GROUPS = [("Pistol", "PISTOLS", "GroupPistol"), ("ShotGun", "SHOTGUNS", "GroupShotgun"),
           ("Rifle", "RIFLES", "GroupRifle"), ("Sniper", "SNIPERS", "GroupSniper"), ("Health", "ITEMS", "Health")]
 PANEL_BG = (0.04, 0.05, 0.07, 0.92)
+INK = (0.1, 0.1, 0.12, 1)
 CARD = (0.16, 0.18, 0.22, 1)
 
 
@@ -20,9 +21,10 @@ def _entry_template(new_id, name, on_tap, use_button):
     entry, title, amount, amount_title, icon = new_id(), new_id(), new_id(), new_id(), new_id()
     children = [
         {"name": "Icon", "id": icon, "components": [rect((0.5, 0.5), (0, 14), (150, 90)), image(WHITE, False, {"preserveAspect": True})]},
-        _text_obj("Title", title, (0.5, 1), (0, -16), (190, 30), "", 20),
-        _text_obj("Amount", amount, (0, 0), (40, 20), (70, 30), "00", 22, AMBER, "MiddleLeft"),
-        _text_obj("Amount Title", amount_title, (0, 0), (112, 20), (90, 30), "", 16, (0.8, 0.8, 0.8, 1), "MiddleLeft"),
+        # Dark on the card, which is drawn white when owned and grey when not.
+        _text_obj("Title", title, (0.5, 1), (0, -16), (190, 30), "", 20, INK),
+        _text_obj("Amount", amount, (0, 0), (40, 20), (70, 30), "00", 22, (0.6, 0.35, 0.0, 1), "MiddleLeft"),
+        _text_obj("Amount Title", amount_title, (0, 0), (112, 20), (90, 30), "", 16, INK, "MiddleLeft"),
     ]
     if use_button:
         children.append(button("Use", (-36, 20), (64, 36), GREEN, "USE", [call(entry, "Use")], anchor=(1, 0)))
@@ -73,7 +75,7 @@ def build(new_id, inventory_button):
     for i, (group, caption, sprite) in enumerate(GROUPS):
         tab_sel, items = new_id(), new_id()
         tabs.append({"name": f"Tab {caption.title()}", "components": [
-            rect((0, 1), (150 + i * 250, -150), (230, 70)), image(DARK),
+            rect((0, 1), (140 + i * 212, -150), (200, 70)), image(DARK),
             {"type": "Button", "fields": {"onClick": [call(inv, "OpenGroup", "Int", i)]}}], "children": [
             {"name": "Selected", "id": tab_sel, "active": i == 0, "components": [stretch(), image(AMBER, False)]},
             {"name": "Icon", "components": [rect((0, 0.5), (40, 0), (56, 40)), image(WHITE, False, sprite=sprite)]},
@@ -98,8 +100,8 @@ def build(new_id, inventory_button):
             _text_obj("Title", sel["title"], (0.5, 1), (0, -50), (700, 60), "", 40, AMBER),
             {"name": "Icon", "id": sel["icon"], "components": [rect((0.5, 1), (0, -200), (420, 200)), image(WHITE, False, {"preserveAspect": True})]},
             _text_obj("Description", sel["description"], (0.5, 1), (0, -330), (700, 50), "", 24),
-            _text_obj("Amount Name", sel["amountName"], (0.5, 1), (-60, -380), (200, 40), "", 24, (0.8, 0.8, 0.8, 1), "MiddleRight"),
-            _text_obj("Amount", sel["amount"], (0.5, 1), (80, -380), (120, 40), "00", 28, AMBER, "MiddleLeft"),
+            _text_obj("Amount Name", sel["amountName"], (0.5, 1), (-80, -380), (200, 40), "", 24, (0.8, 0.8, 0.8, 1), "MiddleRight"),
+            _text_obj("Amount", sel["amount"], (0.5, 1), (90, -380), (120, 40), "00", 28, AMBER, "MiddleLeft"),
         ] + [b for _, b in bars] + [
             button("Select", (-170, 70), (300, 90), GREEN, "EQUIP / USE", [], anchor=(0.5, 0), oid=sel["select"]),
             button("Buy", (-170, 70), (300, 90), BLUE, "GET IT", [], anchor=(0.5, 0), oid=sel["buy"]),
@@ -128,9 +130,9 @@ def build(new_id, inventory_button):
     required_marker = {"name": "Required", "id": required, "active": False, "components": [
         rect((0.5, 1), (0, -10), (160, 30)), image(RED, False)], "children": [label("REQUIRED", 18)]}
     quick_slots = {"name": "Quick Slots", "id": quick, "components": [
-        rect((0, 1), (640, -70), (320, 100), pivot=(0, 0.5)),
+        rect((0, 1), (40, -230), (320, 100), pivot=(0, 0.5)),
         {"type": "LayoutGroup", "fields": {"direction": "Horizontal", "spacing": [10, 0]}}]}
-    quick_keys = {"name": "Quick Keys", "components": [rect((0, 1), (640, -132), (320, 24), pivot=(0, 0.5))], "children": [
+    quick_keys = {"name": "Quick Keys", "components": [rect((0, 1), (40, -292), (320, 24), pivot=(0, 0.5))], "children": [
         {"name": "1", "components": [rect((0, 0.5), (75, 0), (40, 24)), text("1", 18, (1, 1, 1, 0.7))]},
         {"name": "2", "components": [rect((0, 0.5), (235, 0), (40, 24)), text("2", 18, (1, 1, 1, 0.7))]}]}
     pick_entries = {"name": "Crate Items", "id": picks, "components": [
