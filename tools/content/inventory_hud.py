@@ -2,7 +2,7 @@
 group, owned entries first, the details panel with its upgrade bars), the two
 quick slots, the crate's pick entries, the flying icon, the second-mission
 pointer, and the instant offer. make_gameplay.py places what build() returns."""
-from uikit import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, rect, stretch, text
+from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, rect, stretch, text
 
 # Tabs in the order shown: (group, caption, icon).
 GROUPS = [("Pistol", "PISTOLS", "GroupPistol"), ("ShotGun", "SHOTGUNS", "GroupShotgun"),

@@ -5,7 +5,7 @@ pause, revive and result screens, and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
-from uikit import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
+from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
 import inventory_hud
 import props

@@ -1,10 +1,8 @@
-"""The pieces every screen generator builds its user interface from: rect
-transforms, texts, images, buttons, held controls, panels and the colours the
-screens share."""
+"""UI pieces the content generators share: rect layouts, texts, images,
+buttons and panels in the form the scene files take."""
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
     (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
-
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), anchor_max=None, pivot=None):
     f = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "anchoredPosition": list(pos),
