@@ -471,6 +471,7 @@ for m, extra in zip(missions, MISSION_PROPS):
 scene = {"objects": [
     {"template": "templates/Generic.json"},
     {"template": "templates/SoundController.json"},
+    {"template": "templates/AdsManager.json"},
     {"name": "World", "components": [{"type": "RenderSettings", "fields": {
         "fog": True, "fogMode": "ExponentialSquared", "fogColor": [0.46, 0.48, 0.52], "fogDensity": 0.025,
         "ambientColor": [0.3, 0.32, 0.4], "skyTop": [0.12, 0.16, 0.3], "skyHorizon": [0.55, 0.52, 0.55],
