@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/GameBox.h"
 #include "game/inventory/Details.h"
 
 namespace Vendrel::Store {
@@ -21,6 +22,11 @@ public:
     void SetItem(Details::Upgrade* upgrade, Enum::InventoryType type, Store::StoreItem* card);
     void SetItem(Details::Upgrade* upgrade);
     void SetDetail();
+    // In the main menu: offers the next level for cash in the menu's message box.
+    void OnItemClick();
+    void GameBox_PositiveClick();
+    void GameBox_NegativeClick();
+    void GameBox_ExitClick();
 
     engine::Ref<engine::Button> upgradeButton;
     engine::Ref<engine::Text> _TiteText;
@@ -29,6 +35,10 @@ public:
     Details::Upgrade* upgradeItem = nullptr;  // owned by a record of the inventory asset
     Enum::InventoryType ivType = Enum::InventoryType::None;
     engine::Ref<Store::StoreItem> storeItem;
+    GameBox::Parameters parameters;
+
+private:
+    [[nodiscard]] static GameBox* MenuBox();
 };
 
 }  // namespace Vendrel::Inventory

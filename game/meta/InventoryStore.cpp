@@ -29,6 +29,8 @@ void InventoryStore::Reflect(engine::Reflector& r) {
     r.Field("listOfGroupButtons", listOfGroupButtons);
     r.Method("OpenWeaponPanel", &InventoryStore::OpenWeaponPanel);
     r.Method("OnPlayButtonClick", &InventoryStore::OnPlayButtonClick);
+    r.Method("Open", &InventoryStore::Open);
+    r.Method("Close", &InventoryStore::Close);
 }
 
 void InventoryStore::Awake() {

@@ -31,6 +31,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    // The menu shows and leaves the screen through these.
+    void Open() { gameObject()->SetActive(true); }
+    void Close() { gameObject()->SetActive(false); }
     void UpdateCash();
     void OpenWeaponPanel(int index);
     void OnPlayButtonClick();
