@@ -33,7 +33,7 @@ public:
             testing_support::RegisterAllTypes, VENDREL_SOURCE_CONTENT_DIR, data.Path(), true));
         auto network = std::make_unique<engine::ScriptedAdNetwork>();
         net = network.get();
-        net->Ready(engine::AdUnit::Rewarded, true);
+        net->Ready(engine::AdUnit::RewardedVideo, true);
         runtime->Ads(std::move(network));
         if (cash >= 0) runtime->Prefs().SetInt("GameCash", cash);
         ASSERT_TRUE(runtime->Scenes().LoadScene("MainMenu")) << runtime->Scenes().LastError();
