@@ -8,7 +8,7 @@ from weapons_table import WEAPONS
 # Tabs in the order shown: (group, caption, icon, item types in inventory order).
 TABS = [("Pistol", "PISTOLS", "GroupPistol"), ("ShotGun", "SHOTGUNS", "GroupShotgun"),
         ("Rifle", "RIFLES", "GroupRifle"), ("Sniper", "SNIPERS", "GroupSniper"), ("Health", "ITEMS", "Health")]
-PANEL = (0.08, 0.09, 0.12, 0.95)
+PANEL = (0.08, 0.09, 0.12, 1)
 CARD = (0.16, 0.18, 0.22, 1)
 NORMAL, SELECTED = [0.2, 0.22, 0.27, 1], [0.95, 0.7, 0.15, 1]
 M = "assets/materials/"
@@ -110,7 +110,7 @@ def _no_cash(new_id):
 
 def _model(type_name, rig_model):
     if rig_model:
-        parts = [{"name": "Rig", "scale": [2.4, 2.4, 2.4], "components": [
+        parts = [{"name": "Rig", "rotation": [0, 90, 0], "scale": [1.0, 1.0, 1.0], "components": [
             {"type": "CharacterRig", "fields": {"kind": "Weapon", "weapon": rig_model}}]}]
     elif type_name == "Health":
         parts = [{"name": "Case", "scale": [0.9, 0.6, 0.3], "components": [
@@ -141,13 +141,19 @@ def build(new_id):
             label(caption, 22)]})
     tab_ids = [t["components"][1]["id"] for t in tabs]
     no_cash_id, no_cash = _no_cash(new_id)
+    # Opaque everywhere but the window on the right where the preview turns.
+    backdrop = [{"name": f"Backdrop {n}", "components": [rect(a, (0, 0), size, anchor_max=b, pivot=p), image(PANEL)]}
+                for n, a, b, size, p in [("Left", (0, 0), (0, 1), (1280, 0), (0, 0.5)),
+                                         ("Bottom", (0, 0), (1, 0), (0, 270), (0.5, 0)),
+                                         ("Top", (0, 1), (1, 1), (0, 160), (0.5, 1)),
+                                         ("Right", (1, 0), (1, 1), (60, 0), (1, 0.5))]]
     screen = {"name": "Store", "active": False, "components": [
         stretch(),
         {"type": "InventoryStore", "id": store, "fields": {
             "totalCash": cash, "noCashPanel": no_cash_id, "itemModels": models, "normalColor": NORMAL,
             "selectedColor": SELECTED, "itemGroupHandlers": tab_ids, "listOfGroupButtons": tab_images}}],
-        "children": [
-            {"name": "Top Bar", "components": [rect((0.5, 1), (0, -35), (1920, 70), anchor_max=None), image(DARK, False)]},
+        "children": backdrop + [
+            {"name": "Top Bar", "components": [rect((0.5, 1), (0, -35), (1920, 70)), image(DARK, False)]},
             {"name": "Title", "components": [rect((0, 1), (240, -35), (440, 70)), text("WEAPON STORE", 40, AMBER, "MiddleLeft")]},
             {"name": "Cash", "components": [rect((1, 1), (-420, -35), (300, 60)), image(DARK, False)], "children": [
                 {"name": "Icon", "components": [rect((0, 0.5), (36, 0), (48, 48)), image(WHITE, False, sprite="Cash")]},
@@ -162,9 +168,9 @@ def build(new_id):
         obj["id"] = oid
         objects.append(obj)
         entries.append({"name": t, "type": t, "model": oid})
-    preview = {"name": "Store Models", "id": models, "active": False, "position": [1.3, 1.55, -3.4],
+    preview = {"name": "Store Models", "id": models, "active": False, "position": [1.45, 1.55, -3.4],
                "rotation": [12, 0, 0], "components": [
-        {"type": "ItemModels", "fields": {"ivModels": entries, "turnSpeed": 35}}], "children": objects + [
+        {"type": "ItemModels", "fields": {"ivModels": entries, "turnSpeed": 25}}], "children": objects + [
         {"name": "Preview Light", "rotation": [35, -30, 0], "components": [
             {"type": "Light", "fields": {"type": "Directional", "color": [1.0, 0.95, 0.9], "intensity": 1.1}}]}]}
     return screen, preview, store
