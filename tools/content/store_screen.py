@@ -45,7 +45,7 @@ def _upgrade_bar(new_id, k):
 
 def _tab(new_id, group, caption):
     ids = {k: new_id() for k in ("tab", "name", "detail", "amountTitle", "amount", "addAmount", "add", "price",
-                                 "unlock", "videoLabel", "owned", "cash", "video", "cards", "template", "scroll",
+                                 "unlock", "videoLabel", "owned", "cash", "video", "cards", "window", "template", "scroll",
                                  "scrollHandle")}
     bars = [_upgrade_bar(new_id, k) for k in range(3)]
     tab = ids["tab"]
@@ -71,9 +71,14 @@ def _tab(new_id, group, caption):
             {"name": "Portion", "id": ids["addAmount"], "components": [rect((1, 0.5), (-50, 0), (80, 80)), text("00", 28, AMBER)]}]},
     ] + [b for _, b in bars]
     strip = [
-        {"name": "Cards", "id": ids["cards"], "components": [
-            rect((0.5, 0), (0, 150), (1500, 160)),
-            {"type": "LayoutGroup", "fields": {"direction": "Horizontal", "spacing": [12, 0]}}]},
+        # The cards scroll inside their window; the scroll bar follows the chosen card.
+        {"name": "Card Window", "id": ids["window"], "components": [
+            rect((0.5, 0), (0, 150), (1500, 160)), {"type": "RectMask"},
+            {"type": "ScrollRect", "fields": {"content": ids["cards"], "viewport": ids["window"], "horizontal": True,
+                                              "vertical": False, "horizontalScrollbar": ids["scroll"]}}], "children": [
+            {"name": "Cards", "id": ids["cards"], "components": [
+                rect((0, 0.5), (0, 0), (1500, 160), pivot=(0, 0.5)),
+                {"type": "LayoutGroup", "fields": {"direction": "Horizontal", "spacing": [12, 0], "fitContent": True}}]}]},
         button("Prev", (90, 150), (100, 150), DARK, "<", [call(tab, "PrevItemScroll")], anchor=(0, 0)),
         button("Next", (-90, 150), (100, 150), DARK, ">", [call(tab, "NextItemScroll")], anchor=(1, 0)),
         {"name": "Scroll", "id": ids["scroll"], "components": [
