@@ -56,11 +56,11 @@ void InventorySelected::SetDetail() {
     ShowObject(selectButton.Get(), available);
     BuyCashButton(false);
     if (selectedText) selectedText->SetActive(false);
-    if (!d->IsUpgrade) return;
+    // An item without upgrades shows no bars, not those of the item shown before.
     for (std::size_t i = 0; i < upgradeList.size(); ++i) {
         InventoryUpgrade* bar = upgradeList[i].Get();
         if (!bar) continue;
-        const bool has = i < itemDetail->upgradeList.size();
+        const bool has = d->IsUpgrade && i < itemDetail->upgradeList.size();
         bar->gameObject()->SetActive(has);
         if (has) bar->SetItem(itemDetail->getUpgrade(itemDetail->upgradeList[i].type));
     }
