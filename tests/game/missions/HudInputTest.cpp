@@ -2,7 +2,11 @@
 
 #include "engine/core/Api.h"
 #include "engine/input/InputSystem.h"
+#include "game/data/Generic.h"
+#include "game/inventory/InventoryDetail.h"
+#include "game/inventory/InventorySystem.h"
 #include "game/missions/GameController.h"
+#include "game/player/weaponselector.h"
 #include "support/GameRuntime.h"
 
 namespace {
@@ -57,6 +61,47 @@ TEST_F(HudKeys, EscapeOpensThePauseScreenAndFreezesTime) {
     t.Frames(2);
     EXPECT_TRUE(engine::GameObject::Find("Pause") != nullptr);
     EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 0.0f);
+}
+
+TEST_F(HudKeys, TheInventoryKeyOpensAndClosesThePanelAndNumberKeysAndTheWheelSwitchWeapons) {
+    auto* items = Vendrel::Inventory::InventorySystem::Instance();
+    ASSERT_NE(items, nullptr);
+    input->Key(KeyCode::I, true);
+    t.Frames(1);
+    input->Key(KeyCode::I, false);
+    t.Frames(1);
+    EXPECT_TRUE(items->IsOpen());
+    EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 0.0f);
+    input->Key(KeyCode::Tab, true);
+    t.Frames(1);
+    input->Key(KeyCode::Tab, false);
+    t.Frames(1);
+    EXPECT_FALSE(items->IsOpen());
+    EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 1.0f);
+
+    // A second firearm in the last-used slot: key 1 takes it, the wheel goes on to the next.
+    weaponselector* selector = settings->weaponSelector.Get();
+    ASSERT_NE(selector, nullptr);
+    Generic::Instance()->ivDetail->getCurrentDetail(Vendrel::Enum::InventoryType::SMG)->Purchased();
+    Vendrel::Inventory::InventorySystem::OnInventoryPurchase(Vendrel::Enum::InventoryType::SMG, 0.0f);
+    items->SetQuickInventory(Vendrel::Enum::InventoryType::SMG, true);
+    const int pistol = selector->weaponIndex;
+    t.Frames(60);
+    input->Key(KeyCode::Alpha1, true);
+    t.Frames(1);
+    input->Key(KeyCode::Alpha1, false);
+    t.Frames(60);
+    ASSERT_GE(items->quickCanvasTransform->ChildCount(), 2) << "quick slots";
+    EXPECT_EQ(items->quickCanvasTransform->GetChild(0)->gameObject()->Name(), "SMG");
+    EXPECT_EQ(selector->WeaponStore[std::size_t(selector->weaponIndex)].type, Vendrel::Enum::InventoryType::SMG);
+    input->MouseWheel(-1.0f);
+    t.Frames(70);  // next weapon at most once a second
+    EXPECT_EQ(selector->weaponIndex, pistol);
+    input->GamepadButton(GamepadButton::North, true);
+    t.Frames(1);
+    input->GamepadButton(GamepadButton::North, false);
+    t.Frames(60);
+    EXPECT_EQ(selector->WeaponStore[std::size_t(selector->weaponIndex)].type, Vendrel::Enum::InventoryType::SMG);
 }
 
 }  // namespace
