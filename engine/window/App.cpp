@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/window/EventPumpImpl.h"
@@ -23,9 +25,9 @@ namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
 
 #if defined(__ANDROID__)
-constexpr bool kGles = true;
+constexpr bool kAlwaysGles = true;
 #else
-constexpr bool kGles = false;
+constexpr bool kAlwaysGles = false;
 #endif
 
 std::atomic<bool> gInterrupted{false};
@@ -80,7 +82,7 @@ int RunScreenshot(AppOptions& o) {
     o.runtime.headless = true;  // a picture, no sound
     Runtime runtime(std::move(o.runtime));
     std::string error;
-    const auto view = OffscreenView::Create(runtime, {o.width, o.height, false}, error);
+    const auto view = OffscreenView::Create(runtime, {o.width, o.height, o.gles || kAlwaysGles}, error);
     if (!view) {
         std::fprintf(stderr, "vendrel: cannot render offscreen: %s\n", error.c_str());
         return 1;
@@ -114,7 +116,7 @@ int RunWindowed(AppOptions& o) {
     window::GlWindowOptions w;
     w.width = o.width;
     w.height = o.height;
-    w.gles = kGles;
+    w.gles = o.gles || kAlwaysGles;
     std::string error;
     const auto window = window::GlWindow::Open(w, error);
     if (!window) {
@@ -163,6 +165,19 @@ int RunWindowed(AppOptions& o) {
 int RunApp(AppOptions options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // One copy per data folder, held until the process ends.
+    const std::filesystem::path folder =
+        options.runtime.dataDir.empty() ? DataFolder::DefaultPath() : options.runtime.dataDir;
+    const InstanceLock lock(folder);
+    if (lock.GetState() == InstanceLock::State::Busy) {
+        const std::string text =
+            fmt::format("The game is already running (its data folder {} is in use by another copy).", folder.string());
+        std::fprintf(stderr, "vendrel: %s\n", text.c_str());
+        const bool windowed = options.screenshot.empty() && !options.headless && options.script.empty();
+        if (windowed && window::GlWindow::DisplayAvailable())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vendrel", text.c_str(), nullptr);
+        return 1;
+    }
     if (!options.screenshot.empty()) return RunScreenshot(options);
     if (options.headless || !options.script.empty()) return RunHeadless(options);
     return RunWindowed(options);

@@ -24,7 +24,7 @@ float Details::Upgrade::Value() {
 }
 
 void Details::Upgrade::Value(float /*ignored*/) {
-    Index = ReadLevel() + 1;
+    Index = engine::SaturatingAdd(ReadLevel(), 1);
     engine::Prefs().SetInt(Key(), Index);
 }
 
@@ -43,7 +43,7 @@ void Details::Upgrade::Reflect(engine::Reflector& r) {
 // --- Details ----------------------------------------------------------------------
 
 void Details::Purchased() {
-    amount += pickAmount;
+    amount = engine::SaturatingAdd(amount, pickAmount);
     purchased = true;
     Save();
     engine::Log().Info("Purchase {}", engine::EnumToString(type));
@@ -53,13 +53,13 @@ void Details::Save() const {
     engine::PrefStore& prefs = engine::Prefs();
     engine::PrefStore::Transaction tx(prefs);
     prefs.SetInt(engine::EnumToString(type), purchased || IsDefault ? 1 : 0);
-    prefs.SetInt(AmountKey(), int(amount));
+    prefs.SetInt(AmountKey(), amount);
 }
 
 int Details::CompletedVideo() const { return engine::Prefs().GetInt(engine::EnumToString(type) + "VideoPrice", 0); }
 
 void Details::CompletedVideo(int /*ignored*/) {
-    engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", CompletedVideo() + 1);
+    engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", engine::SaturatingAdd(CompletedVideo(), 1));
 }
 
 void Details::ClearVideos() { engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", 0); }

@@ -21,11 +21,11 @@ Details* InventoryDetail::getCurrentDetail(Enum::InventoryType type) {
     return nullptr;
 }
 
-void InventoryDetail::PickItem(Enum::InventoryType type, float amount) {
+void InventoryDetail::PickItem(Enum::InventoryType type, int amount) {
     Details* d = getCurrentDetail(type);
     if (!d) return;
     d->picked = true;
-    d->amount += amount;
+    d->amount = engine::SaturatingAdd(d->amount, amount);
     InventoryItem* entry = d->inventoryItem ? d->inventoryItem->GetComponent<InventoryItem>() : nullptr;
     if (!entry) return;
     if (auto* button = entry->GetComponent<engine::Button>()) {
@@ -37,7 +37,7 @@ void InventoryDetail::PickItem(Enum::InventoryType type, float amount) {
     entry->SetDetail(d);
 }
 
-void InventoryDetail::UseItem(Enum::InventoryType type, float /*amount*/) {
+void InventoryDetail::UseItem(Enum::InventoryType type, int /*amount*/) {
     Details* d = getCurrentDetail(type);
     if (InventoryItem* entry = d && d->inventoryItem ? d->inventoryItem->GetComponent<InventoryItem>() : nullptr)
         entry->SetDetail(d);
@@ -50,18 +50,18 @@ void InventoryDetail::Load() {
         int stored = 0;
         if (prefs.HasKey(purchaseKey)) {
             d.purchased = prefs.GetInt(purchaseKey) == 1;
-            stored = prefs.GetInt(d.AmountKey(), int(d.pickAmount));
+            stored = prefs.GetInt(d.AmountKey(), d.pickAmount);
         } else {
             d.purchased = d.IsDefault;
-            stored = prefs.GetInt(d.AmountKey(), InPistolGroup(d) ? 0 : int(d.amount));
+            stored = prefs.GetInt(d.AmountKey(), InPistolGroup(d) ? 0 : d.amount);
         }
-        d.amount = float(stored);
+        d.amount = stored;
         d.picked = stored > 0 || d.purchased;
     }
 }
 
 void InventoryDetail::Save() {
-    engine::PrefStore::Transaction tx(engine::Prefs());
+    engine::PrefStore::Transaction save(engine::Prefs());
     for (const Details& d : ivList) d.Save();
 }
 

@@ -47,11 +47,11 @@ void InventoryItem::Draw() {
     const Details* d = itemDetail.detail;
     if (!d) return;
     Write(itemDetail.titleText.Get(), d->name);
-    Write(itemDetail.ammountText.Get(), fmt::format("{:02}", int(d->purchased ? d->pickAmount : d->amount)));
+    Write(itemDetail.ammountText.Get(), fmt::format("{:02}", d->purchased ? d->pickAmount : d->amount));
     Write(itemDetail.ammountTitleText.Get(), d->amountTitle);
     if (itemDetail.iconImage) itemDetail.iconImage->Sprite(d->ivSprite.Get());
-    Show(itemDetail.ammountText.Get(), d->amount >= 0.0f);
-    Show(itemDetail.ammountTitleText.Get(), d->amount >= 0.0f);
+    Show(itemDetail.ammountText.Get(), d->amount >= 0);
+    Show(itemDetail.ammountTitleText.Get(), d->amount >= 0);
 }
 
 void InventoryItem::UpdateDetail() {
@@ -64,11 +64,11 @@ void InventoryItem::SetPickDetail(Details* details) {
     itemDetail.detail = details;
     if (!details) return;
     Write(itemDetail.titleText.Get(), details->name);
-    Write(itemDetail.ammountText.Get(), fmt::format("{:02}", int(details->pickAmount)));
+    Write(itemDetail.ammountText.Get(), fmt::format("{:02}", details->pickAmount));
     Write(itemDetail.ammountTitleText.Get(), details->amountTitle);
     if (itemDetail.iconImage) itemDetail.iconImage->Sprite(details->ivSprite.Get());
-    Show(itemDetail.ammountText.Get(), details->pickAmount > 0.0f);
-    Show(itemDetail.ammountTitleText.Get(), details->pickAmount > 0.0f);
+    Show(itemDetail.ammountText.Get(), details->pickAmount > 0);
+    Show(itemDetail.ammountTitleText.Get(), details->pickAmount > 0);
 }
 
 Enum::InventoryType InventoryItem::getType() const {
@@ -77,12 +77,12 @@ Enum::InventoryType InventoryItem::getType() const {
 bool InventoryItem::IsPurchased() const { return itemDetail.detail && itemDetail.detail->purchased; }
 bool InventoryItem::isReuse() const { return itemDetail.detail && itemDetail.detail->isReuse; }
 bool InventoryItem::isDirectApply() const { return itemDetail.detail && itemDetail.detail->isDirectApply; }
-float InventoryItem::getTotalAmount() const { return itemDetail.detail ? itemDetail.detail->amount : 0.0f; }
+int InventoryItem::getTotalAmount() const { return itemDetail.detail ? itemDetail.detail->amount : 0; }
 bool InventoryItem::IsAvailable() const {
     return itemDetail.detail && (itemDetail.detail->purchased || itemDetail.detail->picked);
 }
-float InventoryItem::getUseAmount() const {
-    return itemDetail.detail ? std::min(itemDetail.detail->amount, itemDetail.detail->pickAmount) : 0.0f;
+int InventoryItem::getUseAmount() const {
+    return itemDetail.detail ? std::min(itemDetail.detail->amount, itemDetail.detail->pickAmount) : 0;
 }
 
 void InventoryItem::OfferInstantPurchase() const {
@@ -91,8 +91,8 @@ void InventoryItem::OfferInstantPurchase() const {
 
 void InventoryItem::Use() {
     if (IsAvailable()) {
-        if (getTotalAmount() > 0.0f || isReuse())
-            InventorySystem::OnInventoryItemUse(getType(), getUseAmount());
+        if (getTotalAmount() > 0 || isReuse())
+            InventorySystem::OnInventoryItemUse(getType(), float(getUseAmount()));
         else
             OfferInstantPurchase();
     }
@@ -102,8 +102,8 @@ void InventoryItem::Use() {
 void InventoryItem::QuickUse() {
     if (!itemDetail.detail) return;
     // A carried weapon switches even when its record holds no rounds.
-    if (getTotalAmount() > 0.0f || isReuse())
-        InventorySystem::OnInventoryItemUse(getType(), getUseAmount());
+    if (getTotalAmount() > 0 || isReuse())
+        InventorySystem::OnInventoryItemUse(getType(), float(getUseAmount()));
     else
         OfferInstantPurchase();
 }
@@ -114,13 +114,13 @@ void InventoryItem::Select() {
         inventory->SelectedItem(itemDetail.detail);
         inventory->SetSelector(transform());
     }
-    if (!IsAvailable() || (getTotalAmount() <= 0.0f && !isReuse())) OfferInstantPurchase();
+    if (!IsAvailable() || (getTotalAmount() <= 0 && !isReuse())) OfferInstantPurchase();
 }
 
 void InventoryItem::Add() {
     if (!itemDetail.detail) return;
     const Enum::InventoryType type = getType();
-    const float portion = itemDetail.detail->pickAmount;
+    const float portion = float(itemDetail.detail->pickAmount);
     const bool direct = isDirectApply();
     InventorySystem::OnInventoryItemPick(type, portion);
     if (InventorySystem* inventory = InventorySystem::Instance()) inventory->DirectUse(type, portion, !direct);

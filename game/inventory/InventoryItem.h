@@ -33,10 +33,10 @@ public:
     [[nodiscard]] bool IsPurchased() const;
     [[nodiscard]] bool isReuse() const;
     [[nodiscard]] bool isDirectApply() const;
-    [[nodiscard]] float getTotalAmount() const;
+    [[nodiscard]] int getTotalAmount() const;
     [[nodiscard]] bool IsAvailable() const;
     // One portion, or what is left when that is less.
-    [[nodiscard]] float getUseAmount() const;
+    [[nodiscard]] int getUseAmount() const;
     [[nodiscard]] engine::Text* GetAmountText() const { return itemDetail.ammountText.Get(); }
     [[nodiscard]] engine::Text* GetAmountTitleText() const { return itemDetail.ammountTitleText.Get(); }
 

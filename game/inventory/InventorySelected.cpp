@@ -49,7 +49,7 @@ void InventorySelected::SetDetail() {
     if (title) title->Value(d->name);
     if (description) description->Value(d->weaponShortDetails);
     if (amountName) amountName->Value(d->amountTitle);
-    if (amount) amount->Value(fmt::format("{:02}", int(d->amount)));
+    if (amount) amount->Value(fmt::format("{:02}", d->amount));
     if (icon) icon->Sprite(d->ivSprite.Get());
     const bool available = d->purchased || d->picked;
     ShowObject(buyButton.Get(), !available);
@@ -76,7 +76,7 @@ void InventorySelected::Select() {
     // The panel closing below gives back the time scale it found.
     if (selectedText) selectedText->SetActive(true);
     ShowObject(selectButton.Get(), false);
-    InventorySystem::OnInventoryItemUse(itemDetail->type, itemDetail->amount);
+    InventorySystem::OnInventoryItemUse(itemDetail->type, float(itemDetail->amount));
     if (InventorySystem* inventory = InventorySystem::Instance()) inventory->ShowPlayerInventory();
 }
 
@@ -104,7 +104,7 @@ void InventorySelected::BuyWithCash() {
     InventorySystem* inventory = InventorySystem::Instance();
     if (inventory) inventory->UpdateTotalCash();
     SetDetail();
-    InventorySystem::OnInventoryPurchase(itemDetail->type, itemDetail->pickAmount);
+    InventorySystem::OnInventoryPurchase(itemDetail->type, float(itemDetail->pickAmount));
 }
 
 }  // namespace Vendrel::Inventory

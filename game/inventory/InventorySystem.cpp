@@ -251,7 +251,7 @@ void InventorySystem::AddItem(InventoryType type, float amount) {
     if (!inventoryDetail) return;
     if (!isAvailableInList(type))
         if (InventoryItem* entry = getItem(type)) playerInventoryItems.emplace_back(entry);
-    inventoryDetail->PickItem(type, amount);
+    inventoryDetail->PickItem(type, int(amount));
     // Stored at once: a crash right after a pick keeps the item.
     if (const Details* record = inventoryDetail->getCurrentDetail(type)) record->Save();
     if (moveImage && !iconHomeKnown_) {
@@ -269,13 +269,13 @@ void InventorySystem::AddItem(InventoryType type, float amount) {
 
 void InventorySystem::InventoryItemUse(InventoryType type, float amount) {
     if (!inventoryDetail) return;
-    inventoryDetail->UseItem(type, amount);
+    inventoryDetail->UseItem(type, int(amount));
     if (int(type) <= kLastWeapon) SetQuickInventory(type, true);
 }
 
 void InventorySystem::RedrawItem(InventoryType type) {
     if (!inventoryDetail) return;
-    inventoryDetail->UseItem(type, 0.0f);
+    inventoryDetail->UseItem(type, 0);
     for (const engine::Ref<InventoryItem>& slot : quickItemList)
         if (slot && slot->getType() == type) slot->UpdateDetail();
     if (type == selectedType && selectedItem) selectedItem->SetDetail();

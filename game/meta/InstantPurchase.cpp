@@ -146,13 +146,13 @@ void InstantPurchase::Grant() {
         d.ClearVideos();
         d.picked = true;
         if (InventorySystem::Instance())
-            InventorySystem::OnInventoryItemPick(d.type, d.pickAmount);
+            InventorySystem::OnInventoryItemPick(d.type, float(d.pickAmount));
         else if (ivDetail)
             ivDetail->PickItem(d.type, d.pickAmount);
         d.Save();
     }
     if (d.isDirectApply)
-        if (InventorySystem* inventory = InventorySystem::Instance()) inventory->DirectUse(d.type, d.pickAmount, true);
+        if (InventorySystem* inventory = InventorySystem::Instance()) inventory->DirectUse(d.type, float(d.pickAmount), true);
 }
 
 }  // namespace Vendrel::Inventory

@@ -115,8 +115,8 @@ void ItemGroupHandler::SelectedItemDetail() {
     if (detailText) detailText->Value(d->weaponShortDetails);
     if (cashPrice) {
         if (amountTitleText) amountTitleText->Value(d->amountTitle);
-        if (addAmountText) addAmountText->Value(fmt::format("{:02}", int(d->pickAmount)));
-        if (amounText) amounText->Value(fmt::format("{:02}", int(d->amount)));
+        if (addAmountText) addAmountText->Value(fmt::format("{:02}", d->pickAmount));
+        if (amounText) amounText->Value(fmt::format("{:02}", d->amount));
         cashPrice->Value(fmt::format("{}", d->priceInCash));
     }
     if (watchVideoLabel)
@@ -190,7 +190,7 @@ void ItemGroupHandler::OnAddItemClick() {
     {
         engine::PrefStore::Transaction tx(engine::Prefs());
         d->picked = true;
-        d->amount += d->pickAmount;
+        d->amount = engine::SaturatingAdd(d->amount, d->pickAmount);
         d->Save();
         wallet->Cash(-d->priceInCash);
     }

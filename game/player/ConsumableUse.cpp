@@ -24,14 +24,14 @@ void ConsumableUse::OnItemUse(InventoryType type, float amount) {
     Generic* wallet = Generic::Instance();
     Inventory::Details* item = wallet && wallet->ivDetail ? wallet->ivDetail->getCurrentDetail(type) : nullptr;
     if (!item) return;
-    const float used = std::min(amount, item->amount);
-    if (used <= 0.0f) return;
+    const int used = std::min(int(amount), item->amount);
+    if (used <= 0) return;
     if (type == InventoryType::Health) {
         const float before = player_->hitpoints;
-        player_->SetHealth(used);
+        player_->SetHealth(float(used));
         if (player_->hitpoints == before) return;  // full health: the kit is kept
     } else {
-        player_->SetPlayerShield(used);
+        player_->SetPlayerShield(float(used));
     }
     item->amount -= used;
     item->Save();

@@ -85,19 +85,19 @@ void weaponselector::Start() {
     inventoryOn = oldinventoryOn = false;
     if (Generic* wallet = Generic::Instance(); wallet && wallet->ivDetail)
         grenadeItem_ = wallet->ivDetail->getCurrentDetail(InventoryType::Grenade);
-    if (grenadeItem_) grenade = oldGrenade = int(grenadeItem_->amount);
+    if (grenadeItem_) grenade = oldGrenade = grenadeItem_->amount;
     if (grenadetext) grenadetext->Value(fmt::format("{}", grenade));
 }
 
 void weaponselector::SyncGrenades() {
     if (!grenadeItem_) return;
     if (grenade != oldGrenade) {
-        grenadeItem_->amount = float(std::max(grenade, 0));
+        grenadeItem_->amount = std::max(grenade, 0);
         grenadeItem_->picked = grenadeItem_->picked || grenade > 0;
         grenadeItem_->Save();
         if (InventorySystem* inventory = InventorySystem::Instance()) inventory->RedrawItem(InventoryType::Grenade);
-    } else if (int(grenadeItem_->amount) != grenade) {
-        grenade = int(grenadeItem_->amount);  // picked or granted through the inventory
+    } else if (grenadeItem_->amount != grenade) {
+        grenade = grenadeItem_->amount;  // picked or granted through the inventory
     }
 }
 

@@ -139,6 +139,29 @@ TEST_F(Ads, AnInterstitialWatchedToTheEndPaysNoRequesterAndTheNextOneIsLoaded) {
     AdsManager::OnRewardedVideoCallBack.Remove(r, &Requester::OnVideo);
 }
 
+// The placement-only event: listeners hear of every completed video shown
+// without a request of its own, and only of those.
+struct Listener : engine::Component {
+    void OnPlacement(const engine::AdPlacementInfo& info) { names.push_back(info.placementName); }
+    std::vector<std::string> names;
+};
+
+TEST_F(Ads, AVideoWithoutARequestOfItsOwnReportsOnlyToThePlacementEvent) {
+    net->Ready(AdUnit::RewardedVideo, true);
+    auto* listener = t.runtime.CreateObject("Listener")->AddComponent<Listener>();
+    AdsManager::onRewardedVideoCallBack.Add(listener, &Listener::OnPlacement);
+    ads->ShowRewardedVideosNew();
+    End(AdResult::Skipped);
+    ads->ShowRewardedVideosNew();
+    End(AdResult::Completed);
+    EXPECT_EQ(listener->names, std::vector<std::string>{"DefaultRewardedVideo"});
+    Requester* r = NewRequester();
+    r->Ask(*ads, RewardType::Cash, 100);
+    End(AdResult::Completed);
+    EXPECT_EQ(listener->names.size(), 1u);
+    AdsManager::onRewardedVideoCallBack.Remove(listener, &Listener::OnPlacement);
+}
+
 TEST_F(Ads, TheAdFreeWindowHoldsAcrossARestartEndsAfterItsTimeAndWhenTheClockGoesBack) {
     net->Ready(AdUnit::Interstitial, true);
     Clock().Set(engine::DateTime(2026, 12, 24, 10, 0, 0));
@@ -171,6 +194,7 @@ TEST_F(Ads, RateUsYesOpensTheStorePageOnceAndThePromptNeverReturns) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->gameObject()->Name(), "RateUsPopUp");
     dialog->positiveButton->Click();
+    dialog->positiveButton->Click();  // pressed twice before it is gone
     t.Frames(1);
     ASSERT_EQ(Urls().Urls().size(), 1u);
     EXPECT_EQ(Urls().Urls()[0], "https://vendrel.example/store/apps/details?id=com.vendrel.game");
