@@ -23,6 +23,22 @@
 #include "game/data/SaveNotice.h"
 #include "game/data/XPs.h"
 #include "game/inventory/InventoryDetail.h"
+#include "game/inventory/CollisionDetector.h"
+#include "game/inventory/InventoryItem.h"
+#include "game/inventory/InventorySelected.h"
+#include "game/inventory/InventoryUpgrade.h"
+#include "game/menu/NoCashPanel.h"
+#include "game/meta/InstantPurchase.h"
+#include "game/meta/InstantPurchaseItem.h"
+#include "game/meta/InventoryStore.h"
+#include "game/meta/ItemGroupHandler.h"
+#include "game/meta/ItemModels.h"
+#include "game/meta/StoreItem.h"
+#include "game/missions/CollisionDetector.h"
+#include "game/missions/ExplosiveItem.h"
+#include "game/missions/ExtraPickUp.h"
+#include "game/missions/PickUpItem.h"
+#include "game/player/ConsumableUse.h"
 #include "game/inventory/InventorySystem.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MainMenuController.h"
@@ -86,6 +102,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<SaveNotice>("SaveNotice");
     types.Register<Inventory::InventoryDetail>("InventoryDetail");
     types.Register<Inventory::InventorySystem>("InventorySystem");
+    types.Register<Inventory::InventoryItem>("InventoryItem");
+    types.Register<Inventory::InventorySelected>("InventorySelected");
+    types.Register<Inventory::InventoryUpgrade>("InventoryUpgrade");
+    types.Register<Inventory::InstantPurchase>("InstantPurchase");
+    types.Register<Inventory::InstantPurchaseItem>("InstantPurchaseItem");
+    // The weapon store and its no-cash panel.
+    types.Register<Store::InventoryStore>("InventoryStore");
+    types.Register<Store::ItemGroupHandler>("ItemGroupHandler");
+    types.Register<Store::StoreItem>("StoreItem");
+    types.Register<Store::ItemModels>("ItemModels");
+    types.Register<NoCashPanel>("NoCashPanel");
     types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<SoundController>("SoundController");
@@ -104,10 +131,17 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PoolingManager>("PoolingManager");
     types.Register<TouchHandler>("TouchHandler");
     types.Register<CustomInputHandler>("CustomInputHandler");
+    types.Register<Inventory::PickUpItem>("PickUpItem");
+    types.Register<ExtraPickUp>("ExtraPickUp");
+    types.Register<ExplosiveItem>("ExplosiveItem");
+    types.Register<CollisionDetector>("CollisionDetector");
+    // The player's crate trigger; same class name as the kill-zone one, other namespace.
+    types.Register<Inventory::CollisionDetector>("Inventory.CollisionDetector");
     // The player, the enemies and the services the run calls (their behaviour comes later).
     types.Register<playercontroller>("playercontroller");
     types.Register<LadderVolume>("LadderVolume");
     types.Register<weaponselector>("weaponselector");
+    types.Register<Player::ConsumableUse>("ConsumableUse");
     types.Register<TriggerClip>("TriggerClip");
     types.Register<grenadepickup>("grenadepickup");
     types.Register<playerrotate>("playerrotate");

@@ -307,6 +307,13 @@ ScenarioRunner::Result ScenarioRunner::Expect(const std::vector<std::string>& w)
         return Fail(fmt::format("expected \"{}\" to move within {} s, found it still at ({:.3f}, {:.3f}, {:.3f})",
                                 w[2], seconds, from.x, from.y, from.z));
     }
+    if (what == "timescale") {
+        double want = 0.0;
+        if (w.size() != 3 || !ParseDouble(w[2], want)) return Usage("expect timescale VALUE");
+        const float found = runtime_.GetTime().TimeScale();
+        return std::abs(found - float(want)) < 1e-4f ? Ok()
+                                                     : Fail(fmt::format("expected time scale {}, found {}", w[2], found));
+    }
     if (what == "scene") {
         if (w.size() != 3) return Usage("expect scene NAME");
         const std::string& found = runtime_.Scenes().ActiveScene().Name();

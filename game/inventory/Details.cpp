@@ -43,11 +43,17 @@ void Details::Upgrade::Reflect(engine::Reflector& r) {
 // --- Details ----------------------------------------------------------------------
 
 void Details::Purchased() {
-    const std::string key = engine::EnumToString(type);
-    engine::Prefs().SetInt(key, 1);
     amount = engine::SaturatingAdd(amount, pickAmount);
     purchased = true;
-    engine::Log().Info("Purchase {}", key);
+    Save();
+    engine::Log().Info("Purchase {}", engine::EnumToString(type));
+}
+
+void Details::Save() const {
+    engine::PrefStore& prefs = engine::Prefs();
+    engine::PrefStore::Transaction tx(prefs);
+    prefs.SetInt(engine::EnumToString(type), purchased || IsDefault ? 1 : 0);
+    prefs.SetInt(AmountKey(), amount);
 }
 
 int Details::CompletedVideo() const { return engine::Prefs().GetInt(engine::EnumToString(type) + "VideoPrice", 0); }
@@ -55,6 +61,8 @@ int Details::CompletedVideo() const { return engine::Prefs().GetInt(engine::Enum
 void Details::CompletedVideo(int /*ignored*/) {
     engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", engine::SaturatingAdd(CompletedVideo(), 1));
 }
+
+void Details::ClearVideos() { engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", 0); }
 
 Details::Upgrade* Details::getUpgrade(Enum::InventoryUpgradeType ugType) {
     for (Upgrade& u : upgradeList)

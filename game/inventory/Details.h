@@ -62,12 +62,19 @@ struct Details {
     bool IsUpgrade = false;
     std::vector<Upgrade> upgradeList;
 
-    // Owned for good: stores the purchase flag at once and adds one portion.
+    // Owned for good: adds one portion and stores the flag with the amount.
     void Purchased();
+    // Writes the purchase flag (owned or default) and the whole amount as the
+    // record holds them. A grant or debit calls it inside the preference
+    // transaction of its whole change, so a crash keeps all of it or none.
+    void Save() const;
+    [[nodiscard]] std::string AmountKey() const { return name + amountTitle; }
     // Rewarded videos watched towards this item.
     [[nodiscard]] int CompletedVideo() const;
     // Counts one more video, whatever the value.
     void CompletedVideo(int ignored);
+    // The videos were spent on the item: its count starts again.
+    void ClearVideos();
     // The first upgrade of that kind, or null.
     [[nodiscard]] Upgrade* getUpgrade(Enum::InventoryUpgradeType ugType);
 

@@ -1,12 +1,13 @@
 #include "game/inventory/InventoryDetail.h"
 
 #include "engine/core/Api.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/inventory/InventoryItem.h"
 
 namespace Vendrel::Inventory {
 
 namespace {
-
-std::string AmountKey(const Details& d) { return d.name + d.amountTitle; }
 
 bool InPistolGroup(const Details& d) { return d.uiGroup == Enum::InventoryGroup::Pistol; }
 
@@ -25,12 +26,21 @@ void InventoryDetail::PickItem(Enum::InventoryType type, int amount) {
     if (!d) return;
     d->picked = true;
     d->amount = engine::SaturatingAdd(d->amount, amount);
-    // Showing and redrawing the item's panel entry belongs to the inventory screens.
+    InventoryItem* entry = d->inventoryItem ? d->inventoryItem->GetComponent<InventoryItem>() : nullptr;
+    if (!entry) return;
+    if (auto* button = entry->GetComponent<engine::Button>()) {
+        entry->gameObject()->SetActive(true);
+        button->Interactable(true);
+        entry->transform()->SetAsFirstSibling();
+        if (auto* image = entry->GetComponent<engine::Image>()) image->Color({1.0f, 1.0f, 1.0f, 1.0f});
+    }
+    entry->SetDetail(d);
 }
 
-void InventoryDetail::UseItem(Enum::InventoryType /*type*/, int /*amount*/) {
-    // Only the item's panel entry reacts (redrawn with the amount, at least 0);
-    // the entries come with the inventory screens.
+void InventoryDetail::UseItem(Enum::InventoryType type, int /*amount*/) {
+    Details* d = getCurrentDetail(type);
+    if (InventoryItem* entry = d && d->inventoryItem ? d->inventoryItem->GetComponent<InventoryItem>() : nullptr)
+        entry->SetDetail(d);
 }
 
 void InventoryDetail::Load() {
@@ -40,10 +50,10 @@ void InventoryDetail::Load() {
         int stored = 0;
         if (prefs.HasKey(purchaseKey)) {
             d.purchased = prefs.GetInt(purchaseKey) == 1;
-            stored = prefs.GetInt(AmountKey(d), d.pickAmount);
+            stored = prefs.GetInt(d.AmountKey(), d.pickAmount);
         } else {
             d.purchased = d.IsDefault;
-            stored = prefs.GetInt(AmountKey(d), InPistolGroup(d) ? 0 : d.amount);
+            stored = prefs.GetInt(d.AmountKey(), InPistolGroup(d) ? 0 : d.amount);
         }
         d.amount = stored;
         d.picked = stored > 0 || d.purchased;
@@ -51,18 +61,8 @@ void InventoryDetail::Load() {
 }
 
 void InventoryDetail::Save() {
-    engine::PrefStore& prefs = engine::Prefs();
-    engine::PrefStore::Transaction save(prefs);
-    for (const Details& d : ivList) {
-        const std::string purchaseKey = engine::EnumToString(d.type);
-        if (prefs.HasKey(purchaseKey)) {
-            prefs.SetInt(purchaseKey, d.purchased || d.IsDefault ? 1 : 0);
-            prefs.SetInt(AmountKey(d), d.amount);
-        } else {
-            prefs.SetInt(purchaseKey, d.IsDefault ? 1 : 0);
-            prefs.SetInt(AmountKey(d), InPistolGroup(d) ? 0 : d.amount);
-        }
-    }
+    engine::PrefStore::Transaction save(engine::Prefs());
+    for (const Details& d : ivList) d.Save();
 }
 
 }  // namespace Vendrel::Inventory

@@ -26,8 +26,9 @@ public:
     // Per record, with P = the type's member name and A = name followed by
     // amountTitle: a stored P gives the purchase flag and A defaults to one
     // portion; without P the item is owned when IsDefault and A defaults to
-    // the configured amount, or 0 in the Pistol group. Save writes every
-    // record as one commit, so a crash keeps the old inventory or the new one.
+    // the configured amount, or 0 in the Pistol group. Save writes what each
+    // record holds, every record as one commit, so a crash keeps the old
+    // inventory or the new one.
     void Load();
     void Save();
 };

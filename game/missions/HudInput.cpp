@@ -1,10 +1,13 @@
 #include "game/missions/HudInput.h"
 
+#include <optional>
+
 #include "engine/core/Api.h"
 #include "engine/ui/EventSystem.h"
 #include "game/missions/GameFailed.h"
 #include "game/missions/MissionCompleted.h"
 #include "game/missions/Paused.h"
+#include "game/inventory/InventorySystem.h"
 
 namespace Vendrel {
 
@@ -20,7 +23,7 @@ void HudInput::Reflect(engine::Reflector& r) { r.Field("display", display); }
 
 void HudInput::Start() {
     engine::InputSystem& input = engine::Rt().Get<engine::InputSystem>();
-    auto bind = [&input](const char* name, KeyCode a, KeyCode b, GamepadButton pad) {
+    auto bind = [&input](const char* name, KeyCode a, KeyCode b, std::optional<GamepadButton> pad) {
         return input.Bind(ButtonBinding{name, {a, b}, pad});
     };
     held_ = {{
@@ -34,12 +37,16 @@ void HudInput::Start() {
     }};
     pressed_ = {{
         {bind("Crouch", KeyCode::C, KeyCode::None, GamepadButton::RightStick), &UIController::OnCrouchButton},
-        {bind("Weapons", KeyCode::Q, KeyCode::None, GamepadButton::North), &UIController::OnWeaponsButton},
+        {bind("NextWeapon", KeyCode::Q, KeyCode::None, GamepadButton::North), &UIController::NextWeapon},
+        {bind("Weapons", KeyCode::X, KeyCode::None, GamepadButton::West), &UIController::OnWeaponsButton},
         {bind("Scope", KeyCode::E, KeyCode::None, GamepadButton::LeftShoulder), &UIController::OnAimButton},
         {bind("AutoFire", KeyCode::T, KeyCode::None, GamepadButton::Back), &UIController::OnAutoFireClick},
         {bind("Bat", KeyCode::B, KeyCode::None, GamepadButton::DpadDown), &UIController::OnBatButtonClick},
     }};
     pause_ = bind("Pause", KeyCode::Escape, KeyCode::P, GamepadButton::Start);
+    inventory_ = bind("Inventory", KeyCode::I, KeyCode::Tab, GamepadButton::DpadLeft);
+    quickSlots_ = {bind("QuickSlot1", KeyCode::Alpha1, KeyCode::None, std::nullopt),
+                   bind("QuickSlot2", KeyCode::Alpha2, KeyCode::None, std::nullopt)};
 }
 
 bool HudInput::ScreenShown(const engine::Component* screen) {
@@ -76,7 +83,15 @@ void HudInput::Update() {
         }
         if (engine::GetTime().TimeScale() != 0.0f) ui->OnPausedButtonClick();
     }
-    if (engine::GetTime().TimeScale() == 0.0f) return;  // paused or reviving
+    Inventory::InventorySystem* items = Inventory::InventorySystem::Instance();
+    if (items && input.GetButtonDown(inventory_) && (items->IsOpen() || engine::GetTime().TimeScale() != 0.0f))
+        items->ShowPlayerInventory();
+    if (engine::GetTime().TimeScale() == 0.0f) return;  // paused, reviving or in the inventory
+
+    if (items)
+        for (std::size_t i = 0; i < quickSlots_.size(); ++i)
+            if (input.GetButtonDown(quickSlots_[i])) items->UseQuickSlot(int(i));
+    if (input.MouseScrollDelta() != 0.0f) ui->NextWeapon();
 
     // The mouse fires wherever a press is not taken by a control of the display:
     // the look area only takes drags, so a click on the crosshair fires. A

@@ -63,9 +63,15 @@ void weaponselector::Awake() {
     currentWeapon = std::clamp(weaponIndex, 0, std::max(int(WeaponStore.size()) - 1, 0));
 }
 
-void weaponselector::OnEnable() { InventorySystem::ItemUse.Add(this, &weaponselector::OnInventoryClick); }
+void weaponselector::OnEnable() {
+    InventorySystem::ItemUse.Add(this, &weaponselector::OnInventoryClick);
+    InventorySystem::ItemPurchase.Add(this, &weaponselector::OnInventoryPurchase);
+}
 
-void weaponselector::OnDisable() { InventorySystem::ItemUse.Remove(this, &weaponselector::OnInventoryClick); }
+void weaponselector::OnDisable() {
+    InventorySystem::ItemUse.Remove(this, &weaponselector::OnInventoryClick);
+    InventorySystem::ItemPurchase.Remove(this, &weaponselector::OnInventoryPurchase);
+}
 
 void weaponselector::Start() {
     if (Vendrel::SoundController* sound = Vendrel::SoundController::Instance()) {
@@ -77,6 +83,29 @@ void weaponselector::Start() {
     if (Vendrel::UIController* ui = Vendrel::GameController::Display()) ui->ChangeIcon(weaponIndex);
     StartRoutine(selectWeapon(weaponIndex));
     inventoryOn = oldinventoryOn = false;
+    if (Generic* wallet = Generic::Instance(); wallet && wallet->ivDetail)
+        grenadeItem_ = wallet->ivDetail->getCurrentDetail(InventoryType::Grenade);
+    if (grenadeItem_) grenade = oldGrenade = grenadeItem_->amount;
+    if (grenadetext) grenadetext->Value(fmt::format("{}", grenade));
+}
+
+void weaponselector::SyncGrenades() {
+    if (!grenadeItem_) return;
+    if (grenade != oldGrenade) {
+        grenadeItem_->amount = std::max(grenade, 0);
+        grenadeItem_->picked = grenadeItem_->picked || grenade > 0;
+        grenadeItem_->Save();
+        if (InventorySystem* inventory = InventorySystem::Instance()) inventory->RedrawItem(InventoryType::Grenade);
+    } else if (grenadeItem_->amount != grenade) {
+        grenade = grenadeItem_->amount;  // picked or granted through the inventory
+    }
+}
+
+void weaponselector::OnInventoryPurchase(InventoryType type, float /*amount*/) {
+    for (const Weapon& weapon : WeaponStore)
+        if (weapon.type == type && type != InventoryType::Bat && type != InventoryType::Knife &&
+            std::find(UnlockedWeapons.begin(), UnlockedWeapons.end(), weapon.Index) == UnlockedWeapons.end())
+            UnlockedWeapons.push_back(weapon.Index);
 }
 
 void weaponselector::CheckPurchased() {
@@ -120,6 +149,7 @@ void weaponselector::Update() {
         oldTotalAmmo = reserve;
         if (ammotext) ammotext->Value(reserve == -1 ? std::string() : fmt::format("{} / {}", currentammo, reserve));
     }
+    SyncGrenades();
     // Rewritten only on change: a string a frame is an allocation a frame.
     if (grenade != oldGrenade) {
         oldGrenade = grenade;
@@ -202,6 +232,10 @@ engine::Routine weaponselector::SwitchWeapn(int id) {
 void weaponselector::NextWeapon() {
     const float now = engine::GetTime().Seconds();
     if (now <= tempWaitTime || UnlockedWeapons.empty()) return;
+    // From the weapon shown: quick slots and the panel switch weapons too.
+    if (const auto shown = std::find(UnlockedWeapons.begin(), UnlockedWeapons.end(), weaponIndex);
+        shown != UnlockedWeapons.end())
+        tempId = int(shown - UnlockedWeapons.begin());
     tempId = (tempId + 1) % int(UnlockedWeapons.size());
     StartRoutine(SwitchWeapn(UnlockedWeapons[tempId]));
     tempWaitTime = now + kNextWeaponPause;

@@ -20,6 +20,9 @@
 #include "game/data/Enums.h"
 
 class playercontroller;
+namespace Vendrel::Inventory {
+struct Details;
+}
 
 class weaponselector : public engine::Component {
 public:
@@ -44,7 +47,7 @@ public:
     void Update() override;
 
     engine::Routine SwitchWeapn(int id);
-    // Cycles through UnlockedWeapons, at most once a second.
+    // The next of UnlockedWeapons after the one shown, at most once a second.
     void NextWeapon();
     // Switches to the first carried weapon of that inventory type, if any.
     void OnInventoryClick(Vendrel::Enum::InventoryType type, float ammount);
@@ -64,6 +67,12 @@ public:
     [[nodiscard]] const Weapon& CurrentWeapon() const { return WeaponStore[currentWeapon]; }
     [[nodiscard]] bool InSelectionMode() const { return inventoryOn; }
     [[nodiscard]] bool MeleeRunning() const { return hasBat; }
+
+    // The run's grenades are the inventory's grenade item: read at the start,
+    // written back (and stored) whenever a throw or a pickup changes them.
+    void SyncGrenades();
+    // A weapon bought during the run joins the weapons NextWeapon cycles through.
+    void OnInventoryPurchase(Vendrel::Enum::InventoryType type, float amount);
 
     std::vector<Weapon> WeaponStore;  // position 0 is the quick melee weapon
     std::vector<int> UnlockedWeapons;
@@ -99,4 +108,5 @@ private:
     int tempId = 0;
     float tempWaitTime = 0.0f;
     bool hasBat = false;
+    Vendrel::Inventory::Details* grenadeItem_ = nullptr;  // a record of the inventory asset
 };

@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Api.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/ai/Damage.h"
-#include "game/ai/HitPoints.h"
 #include "game/missions/GameController.h"
 #include "game/missions/SoundController.h"
 #include "game/missions/UIController.h"
 #include "game/player/playercontroller.h"
+#include "game/weapons/BlastArea.h"
 
 void explosionForce::ResetStatics() { lastSound_ = nullptr; }
 
@@ -50,27 +46,12 @@ void explosionForce::PlayBlastSound() {
 }
 
 void explosionForce::Blast() {
-    const engine::Vec3 centre = transform()->Position();
-    std::vector<engine::Collider*> inRange;
-    engine::Rt().Get<engine::PhysicsWorld>().OverlapSphere(centre, radius, engine::kAllLayers, inRange);
-    engine::Ref<engine::Transform> killer;
+    Vendrel::BlastArea blast;
+    blast.centre = transform()->Position();
+    blast.radius = radius;
+    blast.force = power;
+    blast.damage = damage;
     if (Vendrel::GameController* gc = Vendrel::GameController::Instance(); gc && gc->playerController)
-        killer = gc->playerController->transform();
-    for (engine::Collider* collider : inRange) {
-        if (engine::Rigidbody* body = collider->AttachedRigidbody())
-            body->AddExplosionForce(power, centre, radius, kUpwardsModifier);
-        engine::GameObject& struck = *collider->gameObject();
-        if (struck.Layer() == kPlayerLayer) {
-            if (auto* player = struck.GetComponent<playercontroller>()) player->Damage(kPlayerDamage, true);
-        } else if (struck.Layer() == kEnemyLayer) {
-            // One record per collider, so an enemy takes the sum over its parts in range.
-            Vendrel::AI::Damage record;
-            record.value = damage;
-            record.hitPosition = collider->ClosestPoint(centre);
-            record.killerTransform = killer;
-            Vendrel::AI::ApplyToHitPoint(struck, record);
-        } else {
-            struck.SendMessageUpwards("Damage", damage);
-        }
-    }
+        blast.killer = gc->playerController->transform();
+    blast.Explode();
 }

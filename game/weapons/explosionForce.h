@@ -1,9 +1,9 @@
 #pragma once
 // The blast of an explosion object (what grenades and rockets leave behind).
 // Everything happens the moment the object starts: the "explosion" banner, one
-// blast sound, a push on nearby bodies, 20 hit points and a camera shake for the
-// player when in range, a damage record for every enemy collider in range and a
-// "Damage" message for everything else there. The object removes itself
+// blast sound, and the blast of BlastArea (a push on nearby bodies, 20 hit
+// points and a camera shake for the player when in range, a damage record for
+// every enemy collider in range and a "Damage" message for everything else). The object removes itself
 // `waitTime` seconds later, so its sound, light and particles outlive the blast.
 #include <vector>
 
@@ -15,12 +15,6 @@
 
 class explosionForce : public engine::Component {
 public:
-    static constexpr int kPlayerLayer = 10;
-    static constexpr int kEnemyLayer = 14;
-    // The player's loss to any blast, on the 0 ... 1000 scale; `damage` is for the rest.
-    static constexpr float kPlayerDamage = 20.0f;
-    static constexpr float kUpwardsModifier = 3.0f;
-
     static void ResetStatics();
 
     void Reflect(engine::Reflector& r) override;

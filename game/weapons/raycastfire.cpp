@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/ai/Damage.h"
 #include "game/ai/HitPoints.h"
+#include "game/missions/ExplosiveItem.h"
 #include "game/missions/GameController.h"
 #include "game/player/playercontroller.h"
 
@@ -59,6 +60,7 @@ void raycastfire::firebullet() {
 
     const engine::GameObject& struck = *hit.gameObject;
     if (struck.Layer() == kExplosiveLayer) {
+        if (auto* explosive = struck.GetComponent<Vendrel::ExplosiveItem>()) explosive->Damage(damage);
         Impact(impactmetal.Get(), hit, false);
         return;
     }
@@ -93,6 +95,8 @@ void raycastfire::fireMelee() {
     hit.gameObject->SendMessageUpwards("Damage", kMeleeMessageDamage);
     const bool flesh = hit.gameObject->CompareTag("flesh");
     Impact(flesh ? impactblood.Get() : impactmelee.Get(), hit, !flesh);
+    if (hit.gameObject->Layer() == kExplosiveLayer)
+        if (auto* explosive = hit.gameObject->GetComponent<Vendrel::ExplosiveItem>()) explosive->Damage(damage);
     if (hit.gameObject->Layer() == kEnemyLayer) DamageEnemy(hit, damage);
 }
 

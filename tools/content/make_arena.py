@@ -29,8 +29,16 @@ def ramp(name, foot, length, height, width, yaw):
     return block(name, centre, (width, 0.2, slab), "Ramp", rot=(-angle, yaw, 0))
 
 
+# The ground leaves a 4 x 4 m pit open behind the start of the missions, x -2 ... 2, z -27 ... -23;
+# whoever falls in drops into the kill zone.
 children = [
-    block("Ground", (0, -0.5, 0), (60, 1, 60), "Ground"),
+    block("Ground", (0, -0.5, 3.5), (60, 1, 53), "Ground"),
+    block("Ground South", (0, -0.5, -28.5), (60, 1, 3), "Ground"),
+    block("Ground West", (-16, -0.5, -25), (28, 1, 4), "Ground"),
+    block("Ground East", (16, -0.5, -25), (28, 1, 4), "Ground"),
+    block("Pit Edge North", (0, 0.02, -22.85), (4.6, 0.04, 0.3), "Stripe", collider=False),
+    block("Pit Edge South", (0, 0.02, -27.15), (4.6, 0.04, 0.3), "Stripe", collider=False),
+    block("Pit Wall", (0, -6, -25), (4, 0.2, 4), "Concrete", collider=False),
     block("Wall North", (0, 2, 30), (60, 4, 1), "Concrete"),
     block("Wall South", (0, 2, -30), (60, 4, 1), "Concrete"),
     block("Wall East", (30, 2, 0), (1, 4, 60), "Concrete"),

@@ -8,6 +8,9 @@ import career
 from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
+import inventory_hud
+from weapons_table import WEAPONS
+import props
 from wolf_rig import dog_button, wolf
 
 M = "assets/materials/"
@@ -40,6 +43,7 @@ IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/Impac
 AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC, GRENADE_ARM, GRENADE_ARM_SRC = 90, 91, 92, 93, 94, 95, 96
 WOLF_BUTTON, WOLF_SOURCE, WOLF_MOUTH = 97, 98, 99
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
+INV_BUTTON = 100
 
 
 
@@ -56,36 +60,6 @@ def slider(name, pos, oid):
 
 # --- the player's weapons -----------------------------------------------------
 
-# (type, rig model, behaviour, damage, clip, reserve, seconds per shot, reload seconds, shot sound, pellets, spread)
-# in carrying order: position 0 is the quick melee weapon, position 1 the one shown when nothing else is usable.
-WEAPONS = [
-    ("Bat", "Melee", "baseballbat", 40, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1),
-    ("Pistol", "Pistol", "genericShooter", 35, 12, 144, 0.25, 1.4, "pistol_shot", 1, 0.035),  # the first gun: generous
-    ("Revolver", "Pistol", "revolver", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
-    ("Pistol2", "Pistol", "shield", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),  # carried behind a riot shield
-    ("Pistol3", "Pistol", "akimboShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
-    ("Pulser", "Smg", "pulser", 30, 30, 180, 0.1, 1.8, "smg_shot", 1, 0.07),
-    ("Thumper", "Shotgun", "Thumper", 90, 2, 20, 0.6, 2.4, "shotgun_shot", 1, 0.05),
-    ("Shotgun2", "Shotgun", "shotgun", 20, 6, 36, 0.8, 2.5, "shotgun_shot", 6, 0.12),
-    ("SMG", "Smg", "genericShooter", 25, 30, 210, 0.08, 1.8, "smg_shot", 1, 0.08),
-    ("PDR", "Smg", "genericShooter", 28, 35, 210, 0.075, 1.9, "smg_shot", 1, 0.08),
-    ("SCrifle", "Rifle", "genericShooter", 40, 25, 150, 0.12, 2.0, "rifle_shot", 1, 0.06),
-    ("SMG3", "Smg", "genericShooter", 30, 40, 240, 0.07, 2.0, "smg_shot", 1, 0.08),
-    ("M64C", "Rifle", "genericShooter", 45, 30, 180, 0.1, 2.1, "rifle_shot", 1, 0.06),
-    ("Slugger", "Shotgun", "slugger", 70, 8, 40, 0.5, 2.4, "shotgun_shot", 1, 0.04),
-    ("Shotgun", "Shotgun", "shotgun", 22, 8, 48, 0.9, 2.6, "shotgun_shot", 8, 0.12),
-    ("Blaster", "Shotgun", "blaster", 25, 5, 40, 0.7, 2.4, "shotgun_shot", 7, 0.1),
-    ("HMG", "Rifle", "machinegun", 50, 60, 240, 0.09, 3.0, "rifle_shot", 1, 0.07),
-    ("MiniGun", "Rifle", "minigun", 35, 100, 400, 0.05, 3.5, "smg_shot", 1, 0.09),
-    ("AMRifle", "Sniper", "sniper", 150, 5, 30, 1.2, 3.0, "sniper_shot", 1, 0.02),
-    ("Sniper", "Sniper", "sniper", 200, 5, 25, 1.4, 3.0, "sniper_shot", 1, 0.02),
-    ("QK", "Rifle", "genericShooter", 55, 30, 180, 0.11, 2.2, "rifle_shot", 1, 0.06),
-    ("CQ16", "Rifle", "genericShooter", 50, 30, 210, 0.09, 2.0, "rifle_shot", 1, 0.06),
-    ("Carbine", "Rifle", "genericShooter", 60, 20, 140, 0.14, 2.0, "rifle_shot", 1, 0.05),
-    ("RPG", "RocketLauncher", "RPG", 300, 1, 6, 1.0, 3.0, "rocket_launch", 1, 0.02),
-    ("ChainSaw", "Melee", "chainsaw", 80, 1, 0, 0.5, 0, "knife_swing_2", 1, 0.1),
-    ("Knife", "Melee", "knife", 35, 1, 0, 0.45, 0, "knife_swing_2", 1, 0.1),
-]
 MELEE = {"baseballbat", "knife", "chainsaw"}  # no ammunition
 # Launchers spawn a projectile template instead of firing rays.
 LAUNCHERS = {"slugger", "pulser", "RPG"}
@@ -248,7 +222,8 @@ hud_children = [
     button("Crouch", (-430, 590), (120, 120), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0), sprite="ButtonCrouch"),
     button("Weapons", (-200, 650), (120, 120), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0), sprite="ButtonWeapons"),
     button("Bat", (-620, 500), (120, 120), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0), sprite="ButtonMelee"),
-    button("Inventory", (-330, -60), (90, 90), DARK, "ITEMS", [call(UI, "OnInventoryButtonClick")], anchor=(1, 1), sprite="ButtonInventory"),
+    # The inventory system binds this button when it wakes.
+    button("Inventory", (-330, -60), (90, 90), DARK, "ITEMS", [], anchor=(1, 1), sprite="ButtonInventory", oid=INV_BUTTON),
     button("Pause", (-90, -60), (90, 90), DARK, "II", [call(UI, "OnPausedButtonClick")], anchor=(1, 1), sprite="ButtonPause"),
     dog_button({"button": WOLF_BUTTON}, rect, image),
     {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
@@ -257,6 +232,10 @@ hud_children = [
                   {"name": "On", "active": False, "components": [rect((0, 0.5), (18, 0), (16, 16)), image(GREEN, False)]},
                   {"name": "Off", "components": [rect((0, 0.5), (18, 0), (16, 16)), image(RED, False)]}]},
 ]
+
+inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_panel, offer = inventory_hud.build(
+    new_id, INV_BUTTON)
+hud_children += inventory_widgets + inventory_icons
 
 pause = panel("Pause", (0, 0, 0, 0.7), [
     label("PAUSED", 64, WHITE, None, "Title"),
@@ -309,10 +288,10 @@ canvas = {"name": "Canvas", "components": [
         "iconSprites": WEAPON_ICONS, "crossHairImage": CROSSHAIR, "buttonAutoFire": AUTOFIRE, "headShot": BANNER, "killCountText": KILL_TEXT,
         "menuScreens": [{"screenName": "HUD", "screen": HUD_SCREEN, "screenType": "FPSHUD"},
                         {"screenName": "Pause", "screen": PAUSE_SCREEN, "screenType": "Pause"}]}},
-    {"type": "HudInput", "fields": {"display": UI}}],
+    {"type": "HudInput", "fields": {"display": UI}}, inventory_system, offer],
     "children": [
         {"name": "HUD", "id": HUD_SCREEN, "components": [stretch()], "children": hud_children},
-        pause, revive, completed, failed,
+        inventory_panel, offer_panel, pause, revive, completed, failed,
         {"name": "Loading", "active": False, "components": [stretch(), image((0, 0, 0, 1)), {"type": "Loading", "id": LOADING}],
          "children": [label("LOADING", 48)]},
         {"name": "Fader", "active": False, "components": [stretch(), image((0, 0, 0, 0), False),
@@ -367,6 +346,9 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "WeaponStore": weapon_store, "switchsound": {"asset": S + "weapon_switch.json"},
         "myaudioSource": SELECTOR_SRC, "myaudio": SWITCH_SRC, "ammotext": AMMO_TEXT, "grenadetext": GRENADE_TEXT,
         "AIM": CROSSHAIR}},
+    {"type": "ConsumableUse"},
+    {"type": "Inventory.CollisionDetector"},
+    {"type": "CollisionDetector"},
     {"type": "playercontroller", "fields": {
         "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD, "recoilCamera": HEAD,
         "healthtext": HEALTH_TEXT, "healthFillerImage": HEALTH_FILL, "shieldtext": SHIELD_TEXT2,
@@ -439,7 +421,25 @@ def grenade_box(pos):
 pickups = {"name": "Pickups", "children": [
     ammo("Pistol", (3, 0, -16), 48), ammo("Pistol", (-12, 0, 4), 48), ammo("M64C", (-4, 0, -12), 90),
     ammo("Shotgun", (10, 0, 6), 16), ammo("Sniper", (16, 3, 21), 10), grenade_box((-3, 0, -15)),
-    grenade_box((14, 0, -4)), grenade_box((-16, 1.2, -11))]}
+    grenade_box((14, 0, -4)), grenade_box((-16, 1.2, -11)),
+    # Beside the start of every mission: a crate to the left, two barrels ahead, coins to the right.
+    props.crate("Supply Crate", (-3.5, 0, -18), ["Health", "Grenade", "Shield"], new_id),
+    props.barrel("Barrel 1", (-1.4, 0, -12.8), new_id), props.barrel("Barrel 2", (1.4, 0, -12.8), new_id),
+    props.coins("Coins", (3.5, 0, -19.5), 150, new_id),
+    props.crate("Platform Crate", (14, 3, 21), ["Grenade", "Cash"], new_id, model="MysteryBox"),
+    props.barrel("Barrel 3", (-8.8, 0, 4.8), new_id), props.barrel("Barrel 4", (11.5, 0, -4.5), new_id)]}
+# Each mission adds its own along its route (under its inactive handler, so only its run shows them).
+MISSION_PROPS = [
+    [props.crate("Wave 2 Crate", (-12, 0, 0), ["Health", "Pistol2"], new_id, model="Bag"),
+     props.barrel("Wave 2 Barrel", (-6, 0, 9), new_id)],
+    [props.crate("Wave 2 Crate", (13, 0, 5), ["Health", "Grenade", "Shield"], new_id, model="Bag"),
+     props.barrel("Wave 3 Barrel", (1, 0, 15), new_id), props.barrel("Wave 3 Barrel 2", (3, 0, 16.5), new_id)],
+    [props.crate("Wave 2 Crate", (-15, 0, -2), ["Health", "Shield"], new_id, model="Bag"),
+     props.crate("Boss Crate", (9, 0, -7), ["Grenade", "Health", "Cash"], new_id, model="MysteryBox"),
+     props.barrel("Wave 3 Barrel", (4, 0, -3), new_id), props.barrel("Wave 3 Barrel 2", (5.5, 0, -0.5), new_id)],
+]
+for m, extra in zip(missions, MISSION_PROPS):
+    m["children"] += extra
 
 scene = {"objects": [
     {"template": "templates/Generic.json"},

@@ -60,6 +60,9 @@ CONSUMABLES = {
 
 DEFAULT_ITEMS = {"Knife", "Bat", "Pistol"}
 
+# Completed videos that collect one portion of a consumable through the instant offer.
+CONSUMABLE_VIDEOS = {"Grenade": 2, "Health": 2, "Cash": 1, "Shield": 3}
+
 # The record's fields in their declared order, so the file reads like the record.
 FIELDS = ["name", "type", "IsShowDetail", "weaponShortDetails", "priceInCash", "IsUnlockOnLevel", "UnlockLevelNo",
           "uiGroup", "IsDefault", "isReuse", "isDirectApply", "videoPrice", "isAmount", "amountTitle", "amount",
@@ -105,7 +108,7 @@ def record(kind):
         return r
     name, detail, group, price, title, portion, start, direct = CONSUMABLES[kind]
     return {"name": name, "type": kind, "weaponShortDetails": detail, "priceInCash": price, "uiGroup": group,
-            "isDirectApply": direct, "videoPrice": 1, "isAmount": True, "amountTitle": title, "amount": start,
+            "isDirectApply": direct, "videoPrice": CONSUMABLE_VIDEOS[kind], "isAmount": True, "amountTitle": title, "amount": start,
             "pickAmount": portion, "ivSprite": sprite(kind)}
 
 

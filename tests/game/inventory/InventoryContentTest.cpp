@@ -85,8 +85,8 @@ TEST_F(Launches, AmountsAndPurchasesSurviveARestart) {
     EXPECT_TRUE(Item(second, InventoryType::SMG).purchased);
     EXPECT_EQ(Item(second, InventoryType::SMG).amount, Item(second, InventoryType::SMG).pickAmount);
     EXPECT_EQ(Item(second, InventoryType::Grenade).amount, grenades + 3);
-    // Never saved before, so the Pistol group's first save keeps no amount.
-    EXPECT_EQ(Item(second, InventoryType::Pistol).amount, 0);
+    // The first save keeps what the record holds, Pistol-group rounds too.
+    EXPECT_EQ(Item(second, InventoryType::Pistol).amount, 24);
     EXPECT_TRUE(Item(second, InventoryType::Pistol).purchased);
 }
 

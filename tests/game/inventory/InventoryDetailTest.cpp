@@ -100,7 +100,7 @@ TEST_F(Asset, LargestAmountRoundTripsExactly) {
     EXPECT_EQ(asset.ivList[0].amount, kMax);
 }
 
-TEST_F(Asset, SaveWritesBothKeysByTheSameRules) {
+TEST_F(Asset, SaveWritesWhatEachRecordHolds) {
     struct Case {
         const char* what;
         std::optional<int> storedPurchase;
@@ -111,7 +111,8 @@ TEST_F(Asset, SaveWritesBothKeysByTheSameRules) {
     };
     const Case cases[] = {
         {"never saved, other group", {}, InventoryGroup::Rifle, false, false, 7, 0, 7},
-        {"never saved, Pistol group", {}, InventoryGroup::Pistol, true, true, 20, 1, 0},
+        {"never saved, Pistol group", {}, InventoryGroup::Pistol, true, true, 20, 1, 20},
+        {"never saved, owned only in memory", {}, InventoryGroup::Rifle, false, true, 5, 1, 5},
         {"saved before, bought since", 0, InventoryGroup::Pistol, false, true, 20, 1, 20},
         {"saved before, default item", 0, InventoryGroup::Rifle, true, false, 3, 1, 3},
         {"saved before, not owned", 1, InventoryGroup::Rifle, false, false, 0, 0, 0},

@@ -8,6 +8,9 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/data/Generic.h"
+#include "game/inventory/InventoryDetail.h"
+#include "game/inventory/InventorySystem.h"
 #include "game/missions/GameController.h"
 #include "game/missions/UIController.h"
 #include "game/player/playercontroller.h"
@@ -175,6 +178,47 @@ TEST_F(HudKeys, EscapeTogglesThePauseScreenAndDoesNothingOverAResultScreen) {
     tapEscape();
     EXPECT_FALSE(Active("Canvas/Pause"));
     EXPECT_TRUE(Active("Canvas/Mission Failed"));
+}
+
+TEST_F(HudKeys, TheInventoryKeyOpensAndClosesThePanelAndNumberKeysAndTheWheelSwitchWeapons) {
+    auto* items = Vendrel::Inventory::InventorySystem::Instance();
+    ASSERT_NE(items, nullptr);
+    input->Key(KeyCode::I, true);
+    t.Frames(1);
+    input->Key(KeyCode::I, false);
+    t.Frames(1);
+    EXPECT_TRUE(items->IsOpen());
+    EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 0.0f);
+    input->Key(KeyCode::Tab, true);
+    t.Frames(1);
+    input->Key(KeyCode::Tab, false);
+    t.Frames(1);
+    EXPECT_FALSE(items->IsOpen());
+    EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 1.0f);
+
+    // A second firearm in the last-used slot: key 1 takes it, the wheel goes on to the next.
+    weaponselector* selector = settings->weaponSelector.Get();
+    ASSERT_NE(selector, nullptr);
+    Generic::Instance()->ivDetail->getCurrentDetail(Vendrel::Enum::InventoryType::SMG)->Purchased();
+    Vendrel::Inventory::InventorySystem::OnInventoryPurchase(Vendrel::Enum::InventoryType::SMG, 0.0f);
+    items->SetQuickInventory(Vendrel::Enum::InventoryType::SMG, true);
+    const int pistol = selector->weaponIndex;
+    t.Frames(60);
+    input->Key(KeyCode::Alpha1, true);
+    t.Frames(1);
+    input->Key(KeyCode::Alpha1, false);
+    t.Frames(60);
+    ASSERT_GE(items->quickCanvasTransform->ChildCount(), 2) << "quick slots";
+    EXPECT_EQ(items->quickCanvasTransform->GetChild(0)->gameObject()->Name(), "SMG");
+    EXPECT_EQ(selector->WeaponStore[std::size_t(selector->weaponIndex)].type, Vendrel::Enum::InventoryType::SMG);
+    input->MouseWheel(-1.0f);
+    t.Frames(70);  // next weapon at most once a second
+    EXPECT_EQ(selector->weaponIndex, pistol);
+    input->GamepadButton(GamepadButton::North, true);
+    t.Frames(1);
+    input->GamepadButton(GamepadButton::North, false);
+    t.Frames(60);
+    EXPECT_EQ(selector->WeaponStore[std::size_t(selector->weaponIndex)].type, Vendrel::Enum::InventoryType::SMG);
 }
 
 }  // namespace

@@ -78,9 +78,9 @@ TEST_F(Pickups, AGrenadeBoxAddsOneGrenadeAndOnlyThePlayerTakesIt) {
     Seconds(0.2);
     crate->transform()->Position({-5.0f, 0.5f, 0.0f});  // something else in the box
     Seconds(0.2);
-    EXPECT_EQ(selector->grenade, 1);
+    const int before = selector->grenade;
     StandAt({-5.0f, 0.0f, 0.0f});
-    EXPECT_EQ(selector->grenade, 2);
+    EXPECT_EQ(selector->grenade, before + 1);
     EXPECT_FALSE(box);
 }
 

@@ -155,12 +155,27 @@ TEST_F(Selector, NextWeaponTwiceWithinASecondSwitchesOnce) {
     Begin();
     ASSERT_EQ(selector->UnlockedWeapons, (std::vector<int>{1, 2, 3}));
     Seconds(0.6);
+    // The run starts on the last one, 3; next after it is the first.
     selector->NextWeapon();
     Seconds(0.3);
+    selector->NextWeapon();
+    Seconds(0.3);
+    EXPECT_EQ(selector->weaponIndex, 1);
+    Seconds(0.5);
     selector->NextWeapon();
     Seconds(0.3);
     EXPECT_EQ(selector->weaponIndex, 2);
-    Seconds(0.5);
+}
+
+TEST_F(Selector, NextWeaponGoesOnFromTheWeaponShownHoweverItWasChosen) {
+    Buy(InventoryType::Pistol);
+    Buy(InventoryType::M64C);
+    data->bonusWeapons.push_back({"bonus", 1, 3, {}});
+    Begin();
+    Seconds(0.6);
+    selector->OnInventoryClick(selector->WeaponStore[2].type, 0.0f);  // a quick slot or the panel
+    Seconds(0.8);
+    ASSERT_EQ(selector->weaponIndex, 2);
     selector->NextWeapon();
     Seconds(0.3);
     EXPECT_EQ(selector->weaponIndex, 3);

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/camerarotate.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/BlastArea.h"
 #include "game/weapons/explosionForce.h"
 #include "game/weapons/genericShooter.h"
 #include "game/weapons/raycastfire.h"
@@ -40,7 +41,7 @@ public:
         floor->transform()->Position({0.0f, -0.5f, 0.0f});
         floor->AddComponent<engine::BoxCollider>()->Size({200.0f, 1.0f, 200.0f});
 
-        playerObject->Layer(explosionForce::kPlayerLayer);
+        playerObject->Layer(Vendrel::BlastArea::kPlayerLayer);
         auto* capsule = playerObject->AddComponent<engine::CharacterMover>();
         capsule->Height(1.8f);
         capsule->Radius(0.4f);

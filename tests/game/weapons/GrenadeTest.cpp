@@ -25,8 +25,9 @@ TEST_F(Grenade, AThrowSpendsAGrenadeFliesAlongTheViewAndGoesOffAfterItsWait) {
     playerObject->transform()->Rotation(engine::Euler(0.0f, 30.0f, 0.0f));
     t.Frames(1);
     const engine::Vec3 forward = camera->transform()->Forward();
+    const int before = selector->grenade;
     PressGrenade();
-    EXPECT_EQ(selector->grenade, 0);
+    EXPECT_EQ(selector->grenade, before - 1);
     EXPECT_TRUE(arm->ActiveSelf());
     const float pressed = Time();
 
