@@ -55,6 +55,12 @@ void GameData::MissionCompleted() {
     }
 }
 
+void GameData::LoadSettings() {
+    const int level = engine::Prefs().GetInt("GraphicsLevel", int(detail.graphicsSettings));
+    if (level >= 0 && level <= 2) detail.graphicsSettings = Enum::GraphicsSettings(level);
+    detail.isMusicON = engine::Prefs().GetInt("MusicOn", detail.isMusicON ? 1 : 0) != 0;
+}
+
 void GameData::SetUnlockedMission() { detail.unlockedMission = engine::Prefs().GetInt("UnlockedMission", 1); }
 
 }  // namespace Vendrel

@@ -60,6 +60,9 @@ public:
     // Unlocks the mission after the selected one, unless it was a replay or the last.
     void MissionCompleted();
     void SetUnlockedMission();
+    // The settings screen's choices ("GraphicsLevel", "MusicOn"); a fresh
+    // install keeps the configured values.
+    void LoadSettings();
     [[nodiscard]] int TotalMissions() const { return detail.totalMissions; }
     [[nodiscard]] const MissionDetail::Mission& SelectedMission() const { return detail.selectedMission; }
     void SelectedMission(const MissionDetail::Mission& mission) { detail.selectedMission = mission; }

@@ -42,6 +42,7 @@ void SoundController::Awake() {
         isCreated = true;
         instance_ = this;
         engine::DontDestroyOnLoad(gameObject());
+        sensitivity = engine::Prefs().GetFloat("Sensitivity", sensitivity);
     }
     if (menuData) {
         const float stored = menuData->MusicVolume();
