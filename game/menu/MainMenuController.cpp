@@ -190,7 +190,8 @@ void MainMenuController::Start() {
     ShowCounterLabel();
     if (Generic* generic = Generic::Instance(); generic && lifeLineFill)
         lifeLineFill->FillAmount(generic->LifeLine() / 10.0f);
-    ShowPromotionScreen();
+    // A returning player may see the promotion; a new one sees the welcome.
+    if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) ShowPromotionScreen();
     // The daily bonus hands over to the welcome panel when it closes; until
     // it exists the menu asks a second after it opens.
     Invoke(&MainMenuController::ShowStartReward, 1.0f);
