@@ -25,6 +25,7 @@ void AchievementsUI::Start() {
     auto& list = manager->data->gameAchievements;
     for (std::size_t i = 0; i < list.size(); ++i) {
         engine::GameObject* row = engine::Instantiate(*itemTemplate, uiGroup.Get());
+        row->Name(list[i].Title);
         row->transform()->LocalScale(engine::Vec3(1.0f));
         if (auto* item = row->GetComponent<AchievementItem>()) item->SetData(i);
         row->SetActive(true);

@@ -34,6 +34,7 @@ void GameStats::CreateItem() {
     if (!gameData || !itemTemplate || !uiGroup) return;
     for (StatsData& stat : gameData->gameStats) {
         engine::GameObject* row = engine::Instantiate(*itemTemplate, uiGroup.Get());
+        row->Name(stat.Title);
         stat.SetValue();
         if (auto* item = row->GetComponent<ItemStats>()) item->SetData(stat);
         row->transform()->LocalScale(engine::Vec3(1.0f));
