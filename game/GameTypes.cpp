@@ -2,6 +2,11 @@
 
 #include "engine/core/Runtime.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/Consent.h"
+#include "game/ads/CustomAd.h"
+#include "game/ads/DialogBox.h"
+#include "game/ads/GameBox.h"
+#include "game/ads/PolicyUI.h"
 #include "game/ai/AttackSMB.h"
 #include "game/ai/BasicAI.h"
 #include "game/ai/BasicHitPoint.h"
@@ -152,6 +157,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<TestRagdol>("TestRagdol");
     types.Register<WolfController>("WolfController");
     types.Register<AdsManager>("AdsManager");
+    types.Register<Consent>("Consent");
+    types.Register<CustomAd>("CustomAd");
+    types.Register<DialogBox>("DialogBox");
+    types.Register<GameBox>("GameBox");
+    types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");
     types.Register<Achievements::AchievementsData>("AchievementsData");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/content/JsonReflect.h"
+#include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/DesktopUrlOpener.h"
 
 namespace engine {
@@ -46,6 +47,9 @@ Runtime::Runtime(RuntimeOptions options)
     haptics_ = options.haptics ? std::move(options.haptics) : std::make_unique<HeadlessHaptics>();
     data_ = std::make_unique<DataFolder>(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir, log_);
     prefs_ = PrefStore::Open(data_->Root() / "prefs.sqlite3", log_);
+    analytics_ = options.analytics ? std::move(options.analytics)
+                                   : std::make_unique<AnalyticsLog>(data_->Root(), *clock_, log_);
+    adNetwork_ = std::move(options.adNetwork);
     scheduler_.OnFailure([this](ObjectId owner, std::exception_ptr error) {
         std::string what = "unknown error";
         try {
@@ -69,6 +73,7 @@ Runtime::~Runtime() {
     // that save on the way out still can.
     for (std::size_t i = 0; i < objects_.size(); ++i)
         if (GameObject* o = objects_[i].get(); o && !o->transform()->Parent()) DestroyImmediate(o);
+    adNetwork_.reset();
     content_->Clear();
     scheduler_.Clear();
     prefs_->Flush();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/events/Event.h"
 #include "engine/math/Math.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
@@ -48,6 +50,8 @@ struct RuntimeOptions {
     std::unique_ptr<Clock> clock;            // null: the system clock
     std::unique_ptr<UrlOpener> urlOpener;    // null: the desktop opener
     std::unique_ptr<Haptics> haptics;        // null: the headless stand-in
+    std::unique_ptr<AdNetwork> adNetwork;    // null: until the game installs its own
+    std::unique_ptr<Analytics> analytics;    // null: the JSON-lines log in the data folder
     // Registers the component and asset types the content may name.
     std::function<void(TypeRegistry&)> registerTypes;
 };
@@ -108,6 +112,11 @@ public:
     [[nodiscard]] Random& Rand() { return random_; }
     [[nodiscard]] UrlOpener& Urls() { return *urlOpener_; }
     [[nodiscard]] Haptics& GetHaptics() { return *haptics_; }
+    // The ad network: the one given in the options, else the one the game
+    // installs (null until then).
+    [[nodiscard]] AdNetwork* Ads() { return adNetwork_.get(); }
+    void Ads(std::unique_ptr<AdNetwork> network) { adNetwork_ = std::move(network); }
+    [[nodiscard]] Analytics& GetAnalytics() { return *analytics_; }
     [[nodiscard]] QualitySettings& Quality() { return quality_; }
     [[nodiscard]] MessageTable& Messages() { return messages_; }
     [[nodiscard]] Screen& GetScreen() { return screen_; }
@@ -160,6 +169,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<DataFolder> data_;
     std::unique_ptr<PrefStore> prefs_;
 
@@ -181,6 +191,7 @@ private:
     bool headless_ = false;
 
     std::unique_ptr<Content> content_;
+    std::unique_ptr<AdNetwork> adNetwork_;
     std::unique_ptr<SceneManager> scenes_;
     // Frame services by slot (see Subsystem.h), and in hook order. Declared
     // last so they go first, while objects that use them are already gone.

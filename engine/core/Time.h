@@ -22,6 +22,11 @@ public:
     [[nodiscard]] float TimeScale() const { return float(scale_); }
     void TimeScale(float scale) { scale_ = scale < 0.0f ? 0.0 : double(scale); }
 
+    // While suspended (the app is covered, e.g. by a full-screen ad) scaled
+    // time stands still whatever the scale; unscaled time runs on.
+    [[nodiscard]] bool Suspended() const { return suspended_; }
+    void Suspended(bool suspended) { suspended_ = suspended; }
+
     // Number of frames begun so far; 0 before the first frame.
     [[nodiscard]] std::int64_t FrameCount() const { return frames_; }
 
@@ -29,7 +34,7 @@ public:
     void BeginFrame(double unscaledSeconds) {
         if (unscaledSeconds < 0.0) unscaledSeconds = 0.0;
         unscaledDelta_ = unscaledSeconds;
-        delta_ = unscaledSeconds * scale_;
+        delta_ = suspended_ ? 0.0 : unscaledSeconds * scale_;
         unscaledSeconds_ += unscaledDelta_;
         seconds_ += delta_;
         ++frames_;
@@ -44,6 +49,7 @@ private:
     double unscaledSeconds_ = 0.0;
     double scale_ = 1.0;
     double levelLoadAt_ = 0.0;
+    bool suspended_ = false;
     std::int64_t frames_ = 0;
 };
 

@@ -217,6 +217,7 @@ float InputSystem::StickAxis(const AxisBinding& b) const {
 float InputSystem::GetAxis(AxisId axis) const {
     assert(axis.Valid() && std::size_t(axis.index) < axes_.size() && "no such input axis");
     if (!axis.Valid() || std::size_t(axis.index) >= axes_.size()) return 0.0f;
+    if (blocked_) return 0.0f;
     const AxisState& a = axes_[std::size_t(axis.index)];
     return Strongest(Strongest(a.smoothed, StickAxis(a.binding)), a.virtualValue);
 }
@@ -224,16 +225,17 @@ float InputSystem::GetAxis(AxisId axis) const {
 float InputSystem::GetAxisRaw(AxisId axis) const {
     assert(axis.Valid() && std::size_t(axis.index) < axes_.size() && "no such input axis");
     if (!axis.Valid() || std::size_t(axis.index) >= axes_.size()) return 0.0f;
+    if (blocked_) return 0.0f;
     const AxisState& a = axes_[std::size_t(axis.index)];
     return Strongest(Strongest(KeyAxis(a.binding), StickAxis(a.binding)), a.virtualValue);
 }
 
 bool InputSystem::GetKey(KeyCode key) const {
-    return key != KeyCode::None && key < KeyCode::Count && keys_[std::size_t(key)].held;
+    return !blocked_ && key != KeyCode::None && key < KeyCode::Count && keys_[std::size_t(key)].held;
 }
 
 bool InputSystem::GetKeyDown(KeyCode key) const {
-    return key != KeyCode::None && key < KeyCode::Count && keys_[std::size_t(key)].downFrame == Frame();
+    return !blocked_ && key != KeyCode::None && key < KeyCode::Count && keys_[std::size_t(key)].downFrame == Frame();
 }
 
 bool InputSystem::GetKeyUp(KeyCode key) const {
@@ -244,16 +246,16 @@ bool InputSystem::GetButton(ButtonId button) const {
     assert(button.Valid() && std::size_t(button.index) < buttons_.size() && "no such input button");
     if (!button.Valid() || std::size_t(button.index) >= buttons_.size()) return false;
     const ButtonBinding& b = buttons_[std::size_t(button.index)];
-    return std::any_of(b.keys.begin(), b.keys.end(), [this](KeyCode k) { return GetKey(k); }) ||
-           (b.pad && padButtons_[std::size_t(*b.pad)].held);
+    return !blocked_ && (std::any_of(b.keys.begin(), b.keys.end(), [this](KeyCode k) { return GetKey(k); }) ||
+                         (b.pad && padButtons_[std::size_t(*b.pad)].held));
 }
 
 bool InputSystem::GetButtonDown(ButtonId button) const {
     assert(button.Valid() && std::size_t(button.index) < buttons_.size() && "no such input button");
     if (!button.Valid() || std::size_t(button.index) >= buttons_.size()) return false;
     const ButtonBinding& b = buttons_[std::size_t(button.index)];
-    return std::any_of(b.keys.begin(), b.keys.end(), [this](KeyCode k) { return GetKeyDown(k); }) ||
-           (b.pad && padButtons_[std::size_t(*b.pad)].downFrame == Frame());
+    return !blocked_ && (std::any_of(b.keys.begin(), b.keys.end(), [this](KeyCode k) { return GetKeyDown(k); }) ||
+                         (b.pad && padButtons_[std::size_t(*b.pad)].downFrame == Frame()));
 }
 
 bool InputSystem::GetButtonUp(ButtonId button) const {

@@ -117,6 +117,11 @@ public:
     [[nodiscard]] std::span<const Touch> Touches() const { return touchView_; }
     // Text typed since the last frame, UTF-8.
     [[nodiscard]] std::string_view TypedText() const;
+    // While blocked (a full-screen overlay such as an ad page is up), axes,
+    // keys and buttons read as untouched; releases still come through so
+    // nothing stays held. Pointers still reach the UI, which the overlay covers.
+    [[nodiscard]] bool GameInputBlocked() const { return blocked_; }
+    void GameInputBlocked(bool blocked) { blocked_ = blocked; }
 
     // --- engine side ---------------------------------------------------------
     // Adds a binding, or replaces the one of the same name (its id stays).
@@ -174,6 +179,7 @@ private:
     float wheel_ = 0.0f;
     std::int64_t wheelFrame_ = -1;
     bool wantsText_ = false;
+    bool blocked_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Api.h"
+#include "game/ads/AdsManager.h"
 
 namespace Vendrel {
 
@@ -35,25 +36,53 @@ void Loading::LoadMainMenu() {
 }
 
 void Loading::LoadScene(const std::string& SceneName) {
-    // The top banner, the loading interstitial and the analytics event come
-    // with the ads manager; the load itself does not wait for them.
+    AdsManager* ads = AdsManager::Instance();
     ShowAds = SceneName == "GamePlay";
-    asynchOperation = engine::Scenes().LoadSceneAsync(SceneName);
-    asynchOperation->AllowSceneActivation(false);
+    if (ShowAds && ads) ads->ShowBannerTop();
+    Begin(engine::Scenes().LoadSceneAsync(SceneName));
+    if (ads) ads->SetEventWithParam("Loading ", SceneName, 0);
 }
 
 void Loading::LoadScene(int SceneIndex) {
     ShowAds = false;
-    asynchOperation = engine::Scenes().LoadSceneAsync(SceneIndex);
+    Begin(engine::Scenes().LoadSceneAsync(SceneIndex));
+}
+
+void Loading::Begin(std::shared_ptr<engine::AsyncOperation> load) {
+    gameObject()->SetActive(true);
+    failedAt_ = -1.0;
+    asynchOperation = std::move(load);
     asynchOperation->AllowSceneActivation(false);
 }
 
 void Loading::Update() {
     if (!asynchOperation) return;
+    if (!asynchOperation->Error().empty()) return Failed();
     const float progress = asynchOperation->Progress();
-    if (progress > 0.5f && ShowAds) ShowAds = false;  // the loading placement fires here once
+    if (progress > 0.5f && ShowAds) {
+        ShowAds = false;
+        if (AdsManager* ads = AdsManager::Instance()) ads->OnLoading();
+    }
     if (progress == 0.9f) asynchOperation->AllowSceneActivation(true);
     if (LoadingPercentage) LoadingPercentage->Value(PercentText(progress));
+}
+
+void Loading::Failed() {
+    // The message stays a moment (real time: the screen that asked may have
+    // stopped the clock), then the player is back where the load started.
+    const double now = engine::GetTime().UnscaledSecondsPrecise();
+    if (failedAt_ < 0.0) {
+        failedAt_ = now;
+        if (LoadingPercentage) LoadingPercentage->Value("Could not load the scene");
+        return;
+    }
+    if (now - failedAt_ < kFailureMessageSeconds) return;
+    asynchOperation.reset();
+    if (LoadingPercentage) LoadingPercentage->Value("");
+    if (destroyWhenDone)
+        engine::Destroy(gameObject());
+    else
+        gameObject()->SetActive(false);
 }
 
 std::string Loading::PercentText(float progress) {

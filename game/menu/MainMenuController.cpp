@@ -9,6 +9,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tween.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/GameBox.h"
 #include "game/data/Generic.h"
 #include "game/data/XPs.h"
 #include "game/menu/Loading.h"
@@ -104,8 +105,7 @@ void MainMenuController::Reflect(engine::Reflector& r) {
     r.Field("battleLock", battleLock);
     r.Field("promotionScreen", promotionScreen);
     r.Field("promotionLink", promotionLink);
-    r.Field("storeAppUrl", storeAppUrl);
-    r.Field("applicationId", applicationId);
+    r.Field("gameBox", gameBox);
     r.Field("developerPageUrl", developerPageUrl);
     r.Method("OpenScreen", &MainMenuController::OpenScreen);
     r.Method("OnMenuButtonClick", &MainMenuController::OnMenuButtonClick);
@@ -190,8 +190,10 @@ void MainMenuController::Start() {
     ShowCounterLabel();
     if (Generic* generic = Generic::Instance(); generic && lifeLineFill)
         lifeLineFill->FillAmount(generic->LifeLine() / 10.0f);
-    // A returning player may see the promotion; a new one sees the welcome.
-    if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) ShowPromotionScreen();
+    // A returning player may see the promotion; a new one sees the welcome
+    // and nothing more in that run.
+    if (engine::Prefs().GetInt("StartCashCollected", 0) != 0 && gameData && !gameData->detail.isCollectedStartCash)
+        ShowPromotionScreen();
     // The daily bonus hands over to the welcome panel when it closes; until
     // it exists the menu asks a second after it opens.
     Invoke(&MainMenuController::ShowStartReward, 1.0f);
@@ -200,7 +202,7 @@ void MainMenuController::Start() {
 void MainMenuController::OnDestroy() {
     AdsManager::OnRewardedVideoCallBack.Remove(this, &MainMenuController::CashVideoResult);
     AdsManager::OnRewardedVideoCallBack.Remove(this, &MainMenuController::RewardVideoResult);
-    AdsManager::OnRewardedVideoCallBack.Remove(this, &MainMenuController::RemoveAdsVideoResult);
+    AdsManager::onRewardedVideoCallBack.Remove(this, &MainMenuController::RemoveAdsVideoWatched);
     if (instance_.Get() == this) instance_ = nullptr;
 }
 
@@ -209,8 +211,8 @@ void MainMenuController::Update() {
     removeAdsCheck_ -= engine::GetTime().UnscaledDeltaTime();
     if (removeAdsCheck_ > 0.0f) return;
     removeAdsCheck_ = 1.0f;
-    if (watchVideoCounterLabel && !watchVideoCounterLabel->gameObject()->ActiveSelf() &&
-        engine::Prefs().GetString("RemoveAds") == "false")
+    AdsManager* ads = AdsManager::Instance();
+    if (ads && watchVideoCounterLabel && !watchVideoCounterLabel->gameObject()->ActiveSelf() && !ads->IsAdFree())
         watchVideoCounterLabel->gameObject()->SetActive(true);
 }
 
@@ -329,6 +331,7 @@ void MainMenuController::OnLoadingButtonClick() {
 void MainMenuController::OnSettingsButtonClick() {
     if (sensitivitySlider) sensitivitySlider->SetValueWithoutNotify(SoundController::getSensitivity());
     OpenScreen(screenIndex.settings);
+    if (AdsManager* ads = AdsManager::Instance()) ads->OnSettingsScreen();
 }
 
 void MainMenuController::OnExitButtonClicked() {
@@ -338,17 +341,22 @@ void MainMenuController::OnExitButtonClicked() {
         OnBackToMainMenu();
 }
 
-void MainMenuController::ExitGame() { OpenScreen(screenIndex.exit); }
+void MainMenuController::ExitGame() {
+    OpenScreen(screenIndex.exit);
+    if (AdsManager* ads = AdsManager::Instance()) ads->OnExitScreen();
+}
 
 // The runtime's quit runs every shutdown save on the way out.
 void MainMenuController::OnGameQuit() { engine::Rt().Quit(); }
 
+// The store page's address is the ads manager's, which the rate-us prompt opens too.
 void MainMenuController::OnRateUsButtonClick() {
-    if (!storeAppUrl.empty()) engine::Rt().Urls().Open(storeAppUrl + applicationId);
+    if (AdsManager* ads = AdsManager::Instance()) ads->OpenStorePage();
 }
 
 void MainMenuController::OnMoreGameButtonClick() {
     if (!developerPageUrl.empty()) engine::Rt().Urls().Open(developerPageUrl);
+    if (AdsManager* ads = AdsManager::Instance()) ads->OnMoreGames();
 }
 
 // --- wallet display ------------------------------------------------------------
@@ -472,21 +480,20 @@ void MainMenuController::OnRemoveAdsButtonClick() {
         ShowMessageText("Check Your Internet Connection...");
         return;
     }
-    AdsManager::OnRewardedVideoCallBack.Remove(this, &MainMenuController::RemoveAdsVideoResult);
-    AdsManager::OnRewardedVideoCallBack.Add(this, &MainMenuController::RemoveAdsVideoResult);
-    ads->ShowRewardedVideo(RewardType::Cash, 0);
+    AdsManager::onRewardedVideoCallBack.Remove(this, &MainMenuController::RemoveAdsVideoWatched);
+    AdsManager::onRewardedVideoCallBack.Add(this, &MainMenuController::RemoveAdsVideoWatched);
+    ads->ShowRewardedVideosNew();
 }
 
-// Only a video watched to the end counts towards the ad-free window.
-void MainMenuController::RemoveAdsVideoResult(RewardVideoResults result, RewardType /*type*/, int /*amount*/) {
-    AdsManager::OnRewardedVideoCallBack.Remove(this, &MainMenuController::RemoveAdsVideoResult);
-    if (result != RewardVideoResults::Completed) return;
+// Raised only for a video watched to the end: only those count.
+void MainMenuController::RemoveAdsVideoWatched(const engine::AdPlacementInfo& /*info*/) {
+    AdsManager::onRewardedVideoCallBack.Remove(this, &MainMenuController::RemoveAdsVideoWatched);
     ++videoCounter;
     ShowCounterLabel();
     if (videoCounter < CounterToRemoveAds) return;
     videoCounter = 0;
     ShowCounterLabel();
-    engine::Prefs().SetString("RemoveAds", "true");
+    if (AdsManager* ads = AdsManager::Instance()) ads->StartAdFreeWindow();
     if (watchVideoCounterLabel) watchVideoCounterLabel->gameObject()->SetActive(false);
 }
 
@@ -615,10 +622,15 @@ void MainMenuController::ShowModeSelectionData() {
 }
 
 void MainMenuController::OnBattleLockClick() {
-    ShowMessageText("Complete First 3 Missions of Career Mode to Unlock Battle Royale Online Mode");
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowPopUp("Battle", "Battle     Royale", "OK", "",
+                       "Complete First 3 Missions of Career Mode to Unlock Battle Royale Online Mode");
 }
 
-void MainMenuController::CommingSoon() { ShowMessageText("Battle Royal Mode is comming soon. "); }
+void MainMenuController::CommingSoon() {
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->ShowPopUp("pvp", "Comming Soon !", "OK", "", "Battle Royal Mode is comming soon. ");
+}
 
 // --- promotion ---------------------------------------------------------------------
 
@@ -635,7 +647,9 @@ void MainMenuController::OnPromotionButtonClick() {
 
 void MainMenuController::ClosePromotionScreen() { SetActive(promotionScreen, false); }
 
-void MainMenuController::OnConsentButtonClick() {}
+void MainMenuController::OnConsentButtonClick() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowConsentPopup();
+}
 
 void MainMenuController::TestButton() {
     if (xps) xps->UpdateXps(10);

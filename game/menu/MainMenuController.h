@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/particles/ParticleSystem.h"
@@ -31,6 +32,7 @@
 
 namespace Vendrel {
 
+class GameBox;
 class XPs;
 class Loading;
 
@@ -187,9 +189,8 @@ public:
     engine::Ref<engine::Button> battleLock;
     engine::Ref<engine::GameObject> promotionScreen;
     std::string promotionLink;
-    std::string storeAppUrl;       // the store's app-details address, the app id appended
-    std::string applicationId;
     std::string developerPageUrl;  // the publisher's page in the store
+    engine::Ref<GameBox> gameBox;
     engine::Ref<XPs> xps;
 
 private:
@@ -198,7 +199,7 @@ private:
     // Rewarded-video handlers; each removes itself when called.
     void CashVideoResult(RewardVideoResults result, RewardType type, int amount);
     void RewardVideoResult(RewardVideoResults result, RewardType type, int amount);
-    void RemoveAdsVideoResult(RewardVideoResults result, RewardType type, int amount);
+    void RemoveAdsVideoWatched(const engine::AdPlacementInfo& info);
     void ShowCounterLabel();
     void PlayClick();
     [[nodiscard]] bool IsOpen(int index) const;

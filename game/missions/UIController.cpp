@@ -284,7 +284,8 @@ void UIController::WatchVideo() {
 
 void UIController::Instance_OnRewardedVideoCallBack1(RewardVideoResults result, RewardType /*type*/, int /*value*/) {
     AdsManager::OnRewardedVideoCallBack.Remove(this, &UIController::Instance_OnRewardedVideoCallBack1);
-    if (result != RewardVideoResults::Completed) return;
+    // Only a finished video pays, and only while the offer is still up.
+    if (result != RewardVideoResults::Completed || !watchVideoPanel || !watchVideoPanel->ActiveSelf()) return;
     if (playerController) {
         playerController->isVideoPOP = true;
         playerController->IsAlive = true;

@@ -425,6 +425,7 @@ pickups = {"name": "Pickups", "children": [
 scene = {"objects": [
     {"template": "templates/Generic.json"},
     {"template": "templates/SoundController.json"},
+    {"template": "templates/AdsManager.json"},
     {"template": "templates/AchievementsManager.json"},
     {"name": "World", "components": [{"type": "RenderSettings", "fields": {
         "fog": True, "fogMode": "ExponentialSquared", "fogColor": [0.46, 0.48, 0.52], "fogDensity": 0.025,

@@ -83,7 +83,7 @@ TOP_BAR, BACK_EXIT, CASH_TEXT, BADGE, WELCOME, MESSAGE, LIFE_FILL, COUNTER = 10,
 GRAPHICS, SOUND_IMG, SENSITIVITY, INFO, NAME_INPUT, FLAG_DROP, DROP_IMAGE, PLAYER_FLAG, PLAYER_NAME = \
     20, 21, 22, 23, 24, 25, 26, 27, 28
 ONLINE, USER_MISSION, BATTLE_LOCK, PROMOTION, MAIN_PLAYER, TRANSITION, XP_BAR = 30, 31, 32, 33, 34, 35, 36
-ACH_BADGE = 37
+ACH_BADGE, GAME_BOX = 37, 38
 SCREEN_IDS = {}
 
 
@@ -537,8 +537,8 @@ menu_fields = {
     "soundsImg": SOUND_IMG, "sensitivitySlider": SENSITIVITY, "InfoPanel": INFO, "nameInput": NAME_INPUT,
     "flagDrop": FLAG_DROP, "dropDownImage": DROP_IMAGE, "playerFlag": PLAYER_FLAG, "playerName": PLAYER_NAME,
     "onlineUsers": ONLINE, "userMission": USER_MISSION, "battleLock": BATTLE_LOCK, "promotionScreen": PROMOTION,
-    "promotionLink": "https://example.org/vendrel/more-games", "storeAppUrl": "https://example.org/store/apps/details?id=",
-    "applicationId": "org.example.vendrel", "developerPageUrl": "https://example.org/store/developer/vendrel-studio",
+    "promotionLink": "https://example.org/vendrel/more-games",
+    "developerPageUrl": "https://example.org/store/developer/vendrel-studio", "gameBox": GAME_BOX,
 }
 del menu_fields["currencyParent"]
 
@@ -547,12 +547,14 @@ canvas = {"name": "Canvas", "components": [
     {"type": "MainMenuController", "id": MENU, "fields": menu_fields}],
     "children": [obj for _, obj, _ in screens if obj] + [
         top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(),
+        {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
         {"name": "Message", "id": MESSAGE, "active": False, "components": [
             rect((0.5, 0), (0, 140), (1600, 80)), text("", 36, AMBER)]}]}
 
 menu_scene = {"objects": [
     {"template": "templates/Generic.json"},
     {"template": "templates/SoundController.json"},
+    {"template": "templates/AdsManager.json"},
     {"template": "templates/AchievementsManager.json"},
     {"name": "Menu Camera", "tag": "MainCamera", "position": [0, 1.4, -4.2], "components": [
         {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.06, 0.07, 0.1],
@@ -573,6 +575,7 @@ def boot_scene():
     return {"objects": [
         {"template": "templates/Generic.json"},
         {"template": "templates/SoundController.json"},
+        {"template": "templates/AdsManager.json"},
         {"template": "templates/AchievementsManager.json"},
         {"name": "Splash Camera", "tag": "MainCamera", "components": [
             {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.02, 0.02, 0.04]}}]},

@@ -88,9 +88,9 @@ TEST_F(Menu, PlayWalksFromTheMenuThroughTheInventoryToTheMissionsAndLoads) {
 
 TEST_F(Menu, CompletedCashVideoIsStoredBeforeItsAnimationEnds) {
     Open();
-    ads->rewardedVideoReady = true;
+    VideoReady(true);
     menu->watchVideoOnClick();
-    Answer(RewardVideoResults::Completed);
+    Answer(engine::AdResult::Completed);
     EXPECT_EQ(StoredCash(), 200);
     EXPECT_EQ(Vendrel::AdsManager::OnRewardedVideoCallBack.Count(), 0u);
     // Leaving the scene at once keeps the reward.
@@ -102,13 +102,13 @@ TEST_F(Menu, CompletedCashVideoIsStoredBeforeItsAnimationEnds) {
 
 TEST_F(Menu, SkippedOrFailedVideosPayNothingAndNoVideoSaysSoForFourSeconds) {
     Open();
-    ads->rewardedVideoReady = true;
-    for (RewardVideoResults r : {RewardVideoResults::Skipped, RewardVideoResults::Failed}) {
+    VideoReady(true);
+    for (engine::AdResult r : {engine::AdResult::Skipped, engine::AdResult::Failed}) {
         menu->watchVideoOnClick();
         Answer(r);
         EXPECT_EQ(StoredCash(), 100);
     }
-    ads->rewardedVideoReady = false;
+    VideoReady(false);
     menu->watchVideoOnClick();
     EXPECT_TRUE(ActiveAt("Canvas/Message"));
     EXPECT_EQ(TextAt("Canvas/Message"), "Check Your Internet Connection...");
@@ -120,11 +120,11 @@ TEST_F(Menu, SkippedOrFailedVideosPayNothingAndNoVideoSaysSoForFourSeconds) {
 
 TEST_F(Menu, GrenadeVideoAddsToTheInventorysGrenades) {
     Open();
-    ads->rewardedVideoReady = true;
+    VideoReady(true);
     auto* iv = Generic::Instance()->ivDetail.Get();
     const float before = iv->getCurrentDetail(Vendrel::Enum::InventoryType::Grenade)->amount;
     menu->WatchVideoForGrenades();
-    Answer(RewardVideoResults::Completed);
+    Answer(engine::AdResult::Completed);
     EXPECT_FLOAT_EQ(iv->getCurrentDetail(Vendrel::Enum::InventoryType::Grenade)->amount, before + 2.0f);
     EXPECT_EQ(Prefs().GetInt("GrenadeGrenades"), int(before) + 2);
     EXPECT_EQ(TextAt("Canvas/Message"), "2 Grenades are added to your inventory");
@@ -132,18 +132,18 @@ TEST_F(Menu, GrenadeVideoAddsToTheInventorysGrenades) {
 
 TEST_F(Menu, AdFreeWindowCountsOnlyWatchedVideos) {
     Open();
-    ads->rewardedVideoReady = true;
+    VideoReady(true);
     menu->OnRemoveAdsButtonClick();
-    Answer(RewardVideoResults::Skipped);
+    Answer(engine::AdResult::Skipped);
     EXPECT_EQ(menu->videoCounter, 0);
     for (int i = 1; i <= 2; ++i) {
         menu->OnRemoveAdsButtonClick();
-        Answer(RewardVideoResults::Completed);
+        Answer(engine::AdResult::Completed);
         EXPECT_EQ(TextAt("Canvas/Main Menu/Body/Counter"), "WATCH VIDEO" + std::to_string(i) + "/3");
     }
     EXPECT_NE(Prefs().GetString("RemoveAds"), "true");
     menu->OnRemoveAdsButtonClick();
-    Answer(RewardVideoResults::Completed);
+    Answer(engine::AdResult::Completed);
     EXPECT_EQ(Prefs().GetString("RemoveAds"), "true");
     EXPECT_FALSE(ActiveAt("Canvas/Main Menu/Body/Counter"));
     Prefs().SetString("RemoveAds", "false");  // the window ended

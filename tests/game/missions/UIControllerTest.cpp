@@ -1,4 +1,5 @@
 #include "MissionScene.h"
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "game/ads/AdsManager.h"
 #include "game/missions/SoundController.h"
 
@@ -15,10 +16,18 @@ public:
         Begin();
     }
     AdsManager* MakeAds(bool videoReady) {
-        auto* ads = t.runtime.CreateObject("AdsManager")->AddComponent<AdsManager>();
-        ads->rewardedVideoReady = videoReady;
-        return ads;
+        auto network = std::make_unique<engine::ScriptedAdNetwork>();
+        ads = network.get();
+        ads->Ready(engine::AdUnit::RewardedVideo, videoReady);
+        t.runtime.Ads(std::move(network));
+        return t.runtime.CreateObject("AdsManager")->AddComponent<AdsManager>();
     }
+    // Ends the video on screen and lets the manager hand the result over.
+    void EndVideo(engine::AdResult result) {
+        ads->Finish(result);
+        t.Frames(1);
+    }
+    engine::ScriptedAdNetwork* ads = nullptr;
     // The player's first death, as the player shows it.
     void Die() {
         player->IsAlive = false;
@@ -117,20 +126,22 @@ TEST_F(Display, ReviveWithoutAVideoLogsAndLeavesTheOfferOpen) {
 }
 
 TEST_F(Display, ACompletedReviveVideoRestoresThePlayerAndAnUnfinishedOneChangesNothing) {
-    AdsManager* ads = MakeAds(true);
+    AdsManager* manager = MakeAds(true);
     Die();
     ui->WatchVideo();
-    EXPECT_EQ(ads->_rewardType, RewardType::Cash);
-    EXPECT_EQ(ads->_rewardValue, 100);
-    AdsManager::OnRewardedVideoCallBack.Raise(RewardVideoResults::Skipped, RewardType::Cash, 100);
+    EXPECT_EQ(manager->_rewardType, RewardType::Cash);
+    EXPECT_EQ(manager->_rewardValue, 100);
+    EndVideo(engine::AdResult::Skipped);
     EXPECT_TRUE(AdsManager::OnRewardedVideoCallBack.Empty());
     EXPECT_TRUE(ui->watchVideoPanel->ActiveSelf());
     EXPECT_FALSE(player->IsAlive);
 
     ui->WatchVideo();
-    ui->WatchVideo();  // asking twice still subscribes once
+    ui->WatchVideo();  // refused while the first shows; the first still pays once
+    t.Frames(1);
     EXPECT_EQ(AdsManager::OnRewardedVideoCallBack.Count(), 1u);
-    AdsManager::OnRewardedVideoCallBack.Raise(RewardVideoResults::Completed, RewardType::Cash, 100);
+    EXPECT_FALSE(player->IsAlive);
+    EndVideo(engine::AdResult::Completed);
     EXPECT_TRUE(AdsManager::OnRewardedVideoCallBack.Empty());
     EXPECT_TRUE(player->IsAlive);
     EXPECT_TRUE(player->isVideoPOP);
@@ -143,12 +154,14 @@ TEST_F(Display, ACompletedReviveVideoRestoresThePlayerAndAnUnfinishedOneChangesN
 TEST_F(Display, DecliningTheReviveLosesTheRunAndDropsAVideoLeftUnfinished) {
     MakeAds(true);
     Die();
-    ui->WatchVideo();  // closed early: no report
-    ui->NO();
+    ui->WatchVideo();
+    ui->NO();  // the video is still up
     EXPECT_TRUE(player->isVideoPOP);
     EXPECT_FALSE(ui->watchVideoPanel->ActiveSelf());
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_TRUE(gc->IsEnd);
+    EndVideo(engine::AdResult::Completed);  // finished after the run was lost: pays nothing
+    EXPECT_FALSE(player->IsAlive);
     EXPECT_TRUE(AdsManager::OnRewardedVideoCallBack.Empty());
     RunUntil([&] { return Failed()->ActiveSelf(); }, 6.0);
 }

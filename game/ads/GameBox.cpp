@@ -1,0 +1,71 @@
+#include "game/ads/GameBox.h"
+
+#include "engine/core/Api.h"
+#include "engine/core/Transform.h"
+#include "game/missions/SoundController.h"
+
+namespace Vendrel {
+
+void GameBox::Reflect(engine::Reflector& r) {
+    r.Field("TopBarTitle", TopBarTitle);
+    r.Field("title", title);
+    r.Field("detail", detail);
+    r.Field("Icon", Icon);
+    r.Field("positiveButton", positiveButton);
+    r.Field("positiveButtonText", positiveButtonText);
+    r.Field("negativeButton", negativeButton);
+    r.Field("negativeButtonText", negativeButtonText);
+    r.Field("exitButton", exitButton);
+    r.Method("PositiveButtonCallBack", &GameBox::PositiveButtonCallBack);
+    r.Method("NegativeButtonCallBack", &GameBox::NegativeButtonCallBack);
+    r.Method("ExitButtonCallBack", &GameBox::ExitButtonCallBack);
+}
+
+void GameBox::Awake() {
+    if (positiveButton) positiveButton->OnClick().AddListener(this, &GameBox::PositiveButtonCallBack);
+    if (negativeButton) negativeButton->OnClick().AddListener(this, &GameBox::NegativeButtonCallBack);
+    if (exitButton) exitButton->OnClick().AddListener(this, &GameBox::ExitButtonCallBack);
+}
+
+void GameBox::Show(Parameters p) {
+    gameObject()->SetActive(true);
+    if (positiveButton) positiveButton->gameObject()->SetActive(!p.Positive.empty());
+    if (negativeButton) negativeButton->gameObject()->SetActive(!p.Negative.empty());
+    if (Icon) {
+        engine::Transform* frame = Icon->transform()->Parent();
+        (frame ? frame->gameObject() : Icon->gameObject())->SetActive(p.Icon != nullptr);
+        Icon->Sprite(p.Icon);
+    }
+    if (TopBarTitle) TopBarTitle->Value(p.TopBar.empty() ? p.Title : p.TopBar);
+    if (title) title->Value(p.Title);
+    if (positiveButtonText) positiveButtonText->Value(p.Positive);
+    if (negativeButtonText) negativeButtonText->Value(p.Negative);
+    if (detail) detail->Value(p.Detail);
+    positive_ = std::move(p.OnPositive);
+    negative_ = std::move(p.OnNegative);
+    exit_ = std::move(p.OnExit);
+    if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(SoundController::SoundType::PopUp);
+}
+
+void GameBox::Hide() {
+    positive_ = nullptr;
+    negative_ = nullptr;
+    exit_ = nullptr;
+    gameObject()->SetActive(false);
+}
+
+void GameBox::PositiveButtonCallBack() {
+    if (OnClick call = positive_) call();  // a copy: the handler may show the box again
+}
+
+void GameBox::NegativeButtonCallBack() {
+    if (OnClick call = negative_) call();
+}
+
+void GameBox::ExitButtonCallBack() {
+    OnClick call = exit_;
+    Hide();
+    if (call) call();
+}
+
+}  // namespace Vendrel
