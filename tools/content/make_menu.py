@@ -91,7 +91,7 @@ def on(method, arg=None, value=None):
     return [call(MENU, method, arg, value)]
 
 
-def back_button(target=MENU, method="OnExitButtonClicked"):
+def back_button(target, method):
     return button("Back", (110, -60), (180, 80), GREY, "BACK", [call(target, method)], anchor=(0, 1))
 
 
@@ -111,7 +111,7 @@ def screen(name, children, comps=None, color=NAVY, tween=True):
 
 def placeholder(name, title, note):
     # A screen opened by the menu whose contents come with their own systems.
-    return screen(name, [screen_title(title), back_button(),
+    return screen(name, [screen_title(title),
                          caption("Note", note, (0, 0), (1200, 80), 32, (0.8, 0.82, 0.9, 1))])
 
 
@@ -259,11 +259,11 @@ def mission_screen():
          "children": [icon("Icon", "Lock", (-120, 0), (70, 70)), label("LOCKED", 40)]},
         button("Previous", (-370, -300), (110, 110), BLUE, "", [], oid=t["back"], sprite="ArrowLeft"),
         button("Next", (370, -300), (110, 110), BLUE, "", [], oid=t["next"], sprite="ArrowRight")]}
-    lst = {"name": "List", "components": [rect((0, 0.5), (300, -20), (480, 760)),
+    lst = {"name": "List", "components": [rect((0, 0.5), (340, -20), (480, 760)),
                                           {"type": "LayoutGroup", "fields": {"direction": "Vertical",
                                                                              "spacing": [0, 16]}}],
            "children": entries}
-    return screen("Missions", [screen_title("MISSIONS"), back_button(), lst, detail], comps=[
+    return screen("Missions", [screen_title("MISSIONS"), lst, detail], comps=[
         {"type": "MissionSelection", "id": MISSIONS, "fields": {
             "missions": ENTRY_IDS, "next": t["next"], "back": t["back"], "tweenPosition": [-250, 150, 0],
             "titleText": t["title"], "noText": t["no"], "detailText": t["detail"], "cashText": t["cash"],
@@ -308,7 +308,7 @@ def settings_screen():
         {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (36, 60)), image(WHITE)]}]}
     rows = [caption(f"{n} Caption", c, (-330, y), (360, 70), 36, align="MiddleLeft")
             for n, c, y in [("Graphics", "GRAPHICS", 120), ("Sound", "SOUND", 0), ("Sensitivity", "SENSITIVITY", -120)]]
-    body = [screen_title("SETTINGS"), back_button(),
+    body = [screen_title("SETTINGS"),
             {"name": "Panel", "components": [rect((0.5, 0.5), (0, -20), (1100, 640)), image(PANEL)]},
             dropdown("Graphics", (120, 120), GRAPHICS, [{"text": "Low"}, {"text": "Medium"}, {"text": "High"}]),
             {"name": "Sound", "components": [rect((0.5, 0.5), (-60, 0), (120, 120)), image((0.2, 0.22, 0.3, 1)),
@@ -338,10 +338,12 @@ def game_mode_screen():
                                {"type": "Button", "fields": {"onClick": on("OnBattleLockClick")}}],
                             "children": [icon("Icon", "Lock", (0, 30), (150, 150)),
                                          caption("Caption", "LOCKED", (0, -90), (300, 60), 34)]}]}
-    return screen("Game Mode", [screen_title("GAME MODE"), back_button(), career, battle])
+    return screen("Game Mode", [screen_title("GAME MODE"), career, battle])
 
 
 def list_screen(name, title, comps, oid_group, row_template, extra=None):
+    # The lists have a back button of their own beside the top bar's.
+    back = back_button(comps[0]["id"], "OnBackButtonClick")
     viewport, content = new_id(), oid_group
     view = {"name": "View", "id": viewport, "components": [
         rect((0.5, 0.5), (0, -60), (1400, 760)), image((0, 0, 0, 0.25)), {"type": "RectMask"},
@@ -350,7 +352,7 @@ def list_screen(name, title, comps, oid_group, row_template, extra=None):
             rect((0, 1), (0, 0), (0, 0), anchor_max=(1, 1), pivot=(0.5, 1)),
             {"type": "LayoutGroup", "fields": {"direction": "Vertical", "spacing": [0, 12], "fitContent": True,
                                                "padding": {"left": 20, "top": 16, "bottom": 16}}}]}]}
-    return screen(name, [screen_title(title), back_button(), view, row_template] + (extra or []), comps=comps)
+    return screen(name, [screen_title(title), back, view, row_template] + (extra or []), comps=comps)
 
 
 def achievements_screen():
@@ -363,8 +365,8 @@ def achievements_screen():
             "filler": t["fill"], "icon": t["icon"], "rewardButton": t["collect"], "collectedObject": t["collected"],
             "progressObject": t["progress"]}}], "children": [
         {"name": "Icon", "id": t["icon"], "components": [rect((0, 0.5), (70, 0), (100, 100)), sprite_image("Trophy")]},
-        caption("Title", "", (140, 25), (600, 50), 36, anchor=(0, 0.5), align="MiddleLeft", oid=t["title"]),
-        caption("Description", "", (140, -25), (600, 44), 28, (0.8, 0.82, 0.9, 1), anchor=(0, 0.5),
+        caption("Title", "", (450, 25), (600, 50), 36, anchor=(0, 0.5), align="MiddleLeft", oid=t["title"]),
+        caption("Description", "", (450, -25), (600, 44), 28, (0.8, 0.82, 0.9, 1), anchor=(0, 0.5),
                 align="MiddleLeft", oid=t["desc"], bold=False),
         {"name": "Bar", "components": [rect((0, 0.5), (1000, 20), (300, 24)), image((0.15, 0.15, 0.2, 1), False)],
          "children": [{"name": "Fill", "id": t["fill"], "components": [stretch(), image(
@@ -398,10 +400,10 @@ def stats_screen():
         rect((0, 1), (0, 0), (1360, 110)), image(PANEL),
         {"type": "ItemStats", "fields": {"title": t["title"], "description": t["desc"], "count": t["count"]}}],
         "children": [
-            caption("Title", "", (40, 20), (700, 50), 36, anchor=(0, 0.5), align="MiddleLeft", oid=t["title"]),
-            caption("Description", "", (40, -24), (700, 40), 26, (0.8, 0.82, 0.9, 1), anchor=(0, 0.5),
+            caption("Title", "", (400, 20), (700, 50), 36, anchor=(0, 0.5), align="MiddleLeft", oid=t["title"]),
+            caption("Description", "", (400, -24), (700, 40), 26, (0.8, 0.82, 0.9, 1), anchor=(0, 0.5),
                     align="MiddleLeft", oid=t["desc"], bold=False),
-            caption("Count", "00", (-40, 0), (460, 70), 44, AMBER, anchor=(1, 0.5), align="MiddleRight",
+            caption("Count", "00", (-270, 0), (460, 70), 44, AMBER, anchor=(1, 0.5), align="MiddleRight",
                     oid=t["count"])]}
     return list_screen("Statistics", "STATISTICS", [
         {"type": "GameStats", "id": STATS, "fields": {"itemTemplate": tmpl, "uiGroup": group}}], group, row)
@@ -426,7 +428,7 @@ def inventory_screen():
                                                  {"type": "UIBaseRotation", "fields": {
                                                      "rotationObject": MAIN_PLAYER, "direction": [0, -12, 0],
                                                      "isReverse": True}}]}
-    return screen("Inventory", [screen_title("INVENTORY"), back_button(), drag,
+    return screen("Inventory", [screen_title("INVENTORY"), drag,
                                 button("Play", (-240, 110), (360, 120), GREEN, "PLAY", on("OnPlayButtonClick"),
                                        anchor=(1, 0))], color=(0.07, 0.09, 0.14, 0.35))
 
