@@ -188,13 +188,13 @@ def main_screen():
                                                        text(cap, 28)]}]}
         for name, y, cap, method, spr, color in [
             ("Daily Bonus", 300, "DAILY BONUS", "OnDailyBonusButtonClick", "Gift", BLUE),
-            ("Free Spin", 200, "FREE SPIN", "OnFreeSpinButtonClick", "SpinWheel", BLUE),
-            ("Loot", 100, "LOOT BOX", "OnLootsButtonClick", "Chest", BLUE),
-            ("Cash Video", -40, "+100 CASH", "watchVideoOnClick", "Video", (0.55, 0.35, 0.75, 0.9)),
-            ("Grenade Video", -140, "+2 GRENADES", "WatchVideoForGrenades", "Grenade", (0.55, 0.35, 0.75, 0.9)),
-            ("Remove Ads", -220, "NO ADS", "OnRemoveAdsButtonClick", "Video", (0.55, 0.35, 0.75, 0.9)),
-            ("Rate Us", -360, "RATE US", "OnRateUsButtonClick", "Star", GREY)]]
-    right.append(caption("Counter", "WATCH VIDEO0/3", (-230, -282), (380, 28), 22, AMBER, anchor=(1, 0.5),
+            ("Free Spin", 210, "FREE SPIN", "OnFreeSpinButtonClick", "SpinWheel", BLUE),
+            ("Loot", 120, "LOOT BOX", "OnLootsButtonClick", "Chest", BLUE),
+            ("Cash Video", 10, "+100 CASH", "watchVideoOnClick", "Video", (0.55, 0.35, 0.75, 0.9)),
+            ("Grenade Video", -80, "+2 GRENADES", "WatchVideoForGrenades", "Grenade", (0.55, 0.35, 0.75, 0.9)),
+            ("Remove Ads", -170, "NO ADS", "OnRemoveAdsButtonClick", "Video", (0.55, 0.35, 0.75, 0.9)),
+            ("Rate Us", -300, "RATE US", "OnRateUsButtonClick", "Star", GREY)]]
+    right.append(caption("Counter", "WATCH VIDEO0/3", (-230, -232), (380, 28), 22, AMBER, anchor=(1, 0.5),
                          oid=COUNTER))
     centre = [
         {"name": "Title", "components": [rect((0.5, 0.5), (0, 300), (1000, 150)),
@@ -240,32 +240,32 @@ def mission_screen():
     t = {k: new_id() for k in ("title", "no", "detail", "cash", "xp", "enemy", "gun", "time", "play", "lock", "icon",
                                 "next", "back")}
     entries = [mission_entry(m, i) for i, m in enumerate(CAREER)]
-    stat = [("Cash", "cash", "CASH", 60), ("Experience", "xp", "XP", 0), ("Enemies", "enemy", "ENEMIES", -60),
-            ("Weapon", "gun", "WEAPON", -120), ("Time", "time", "TIME", -180)]
-    detail = {"name": "Detail", "components": [rect((1, 0.5), (-520, -20), (900, 760)), image(PANEL)], "children": [
-        caption("No", "01", (-360, 320), (120, 70), 54, AMBER, oid=t["no"]),
-        caption("Title", "Mission", (40, 320), (600, 70), 48, oid=t["title"], align="MiddleLeft"),
-        {"name": "Icon", "id": t["icon"], "components": [rect((0.5, 0.5), (-250, 150), (260, 200)),
+    stat = [("Cash", "cash", "CASH", 50), ("Experience", "xp", "XP", -5), ("Enemies", "enemy", "ENEMIES", -60),
+            ("Weapon", "gun", "WEAPON", -115), ("Time", "time", "TIME", -170)]
+    detail = {"name": "Detail", "components": [rect((1, 0.5), (-520, -60), (900, 700)), image(PANEL)], "children": [
+        caption("No", "01", (-360, 290), (120, 70), 54, AMBER, oid=t["no"]),
+        caption("Title", "Mission", (40, 290), (600, 70), 48, oid=t["title"], align="MiddleLeft"),
+        {"name": "Icon", "id": t["icon"], "components": [rect((0.5, 0.5), (-250, 130), (260, 180)),
                                                          sprite_image("GroupPistol")]},
-        caption("Detail", "", (150, 160), (500, 200), 28, (0.85, 0.87, 0.92, 1), "UpperLeft", oid=t["detail"],
+        caption("Detail", "", (150, 140), (500, 180), 28, (0.85, 0.87, 0.92, 1), "UpperLeft", oid=t["detail"],
                 bold=False)] + [
-        {"name": name, "components": [rect((0.5, 0.5), (0, y - 20), (700, 54))], "children": [
+        {"name": name, "components": [rect((0.5, 0.5), (0, y - 40), (700, 50))], "children": [
             caption("Caption", cap, (-200, 0), (300, 54), 30, align="MiddleLeft"),
             caption("Value", "", (200, 0), (300, 54), 32, AMBER, "MiddleRight", oid=t[key])]}
         for name, key, cap, y in stat] + [
-        button("Play", (0, -300), (360, 110), GREEN, "PLAY", [call(MISSIONS, "OnMissionClick")], oid=t["play"]),
+        button("Play", (0, -280), (360, 100), GREEN, "PLAY", [call(MISSIONS, "OnMissionClick")], oid=t["play"]),
         {"name": "Locked", "id": t["lock"], "active": False, "components": [
-            rect((0.5, 0.5), (0, -300), (360, 110)), image(GREY), {"type": "Button", "fields": {"interactable": False}}],
+            rect((0.5, 0.5), (0, -280), (360, 100)), image(GREY), {"type": "Button", "fields": {"interactable": False}}],
          "children": [icon("Icon", "Lock", (-120, 0), (70, 70)), label("LOCKED", 40)]},
-        button("Previous", (-370, -300), (110, 110), BLUE, "", [], oid=t["back"], sprite="ArrowLeft"),
-        button("Next", (370, -300), (110, 110), BLUE, "", [], oid=t["next"], sprite="ArrowRight")]}
+        button("Previous", (-370, -280), (100, 100), BLUE, "", [], oid=t["back"], sprite="ArrowLeft"),
+        button("Next", (370, -280), (100, 100), BLUE, "", [], oid=t["next"], sprite="ArrowRight")]}
     lst = {"name": "List", "components": [rect((0, 0.5), (340, -20), (480, 760)),
                                           {"type": "LayoutGroup", "fields": {"direction": "Vertical",
                                                                              "spacing": [0, 16]}}],
            "children": entries}
     return screen("Missions", [screen_title("MISSIONS"), lst, detail], comps=[
         {"type": "MissionSelection", "id": MISSIONS, "fields": {
-            "missions": ENTRY_IDS, "next": t["next"], "back": t["back"], "tweenPosition": [-250, 150, 0],
+            "missions": ENTRY_IDS, "next": t["next"], "back": t["back"], "tweenPosition": [-250, 130, 0],
             "titleText": t["title"], "noText": t["no"], "detailText": t["detail"], "cashText": t["cash"],
             "xpText": t["xp"], "enemyText": t["enemy"], "gunText": t["gun"], "timeText": t["time"],
             "playButton": t["play"], "lockButton": t["lock"], "largeIcon": t["icon"]}}])
@@ -558,12 +558,12 @@ menu_scene = {"objects": [
     {"template": "templates/SoundController.json"},
     {"template": "templates/AdsManager.json"},
     {"template": "templates/AchievementsManager.json"},
-    {"name": "Menu Camera", "tag": "MainCamera", "position": [0, 1.4, -4.2], "components": [
+    {"name": "Menu Camera", "tag": "MainCamera", "position": [0, 1.1, -6.5], "components": [
         {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.06, 0.07, 0.1],
-                                      "fieldOfView": 50}}]},
+                                      "fieldOfView": 38}}]},
     {"name": "Sun", "rotation": [40, -30, 0], "components": [
         {"type": "Light", "fields": {"type": "Directional", "color": [1.0, 0.92, 0.85], "intensity": 1.1}}]},
-    {"name": "Menu Player", "id": MAIN_PLAYER, "active": False, "position": [0, 0.2, 0], "rotation": [0, 180, 0],
+    {"name": "Menu Player", "id": MAIN_PLAYER, "active": False, "position": [0, -0.55, 0], "rotation": [0, 180, 0],
      "components": [{"type": "Animator", "fields": {"controller": {"asset": "animators/TpsPlayer.json"}}},
                     {"type": "CharacterRig", "fields": {"kind": "BossGunner", "eyeGlow": False}}]},
     canvas,
