@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--screenshot", app.screenshot,
                    "render offscreen at a fixed step and write the last frame as a PNG");
+    cli.add_flag("--gles", app.gles, "draw through an OpenGL ES 3.0 context (the phones' path) instead of desktop GL");
     cli.add_option("--size", size, "screenshot size (and first window size), WIDTHxHEIGHT (default 1280x720)");
     cli.set_version_flag("--version", std::string("vendrel ") + VENDREL_VERSION);
     CLI11_PARSE(cli, argc, argv);

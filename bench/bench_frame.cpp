@@ -1,4 +1,6 @@
-// Cost of one frame's update pass over many components.
+// Cost of one frame's update pass: over components that update, over
+// components that have no Update (they leave the update list after their first
+// frame, so that frame should cost what an empty one does), and an empty frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,9 +31,10 @@ void FrameOver(benchmark::State& state) {
 }
 
 void BM_FrameUpdatingComponents(benchmark::State& state) { FrameOver<Spinner>(state); }
-void BM_FrameIdleComponents(benchmark::State& state) { FrameOver<Idle>(state); }
+void BM_FrameSkippingIdleComponents(benchmark::State& state) { FrameOver<Idle>(state); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameUpdatingComponents)->Arg(10000);
-BENCHMARK(BM_FrameIdleComponents)->Arg(10000);
+BENCHMARK(BM_FrameSkippingIdleComponents)->Arg(10000);
+BENCHMARK(BM_FrameSkippingIdleComponents)->Name("BM_EmptyFrame")->Arg(0);

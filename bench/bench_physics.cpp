@@ -1,4 +1,5 @@
-// Physics queries and steps against an arena of a few hundred colliders.
+// Physics queries and steps: against a synthetic arena of a few hundred
+// colliders, and rays against the real gameplay level with a horde's hit boxes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,10 +11,25 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "HordeScene.h"
 
 namespace {
 
 using engine::Vec3;
+
+// Deterministic rays: origins in a box, directions mostly level.
+void MakeRays(const Vec3& lo, const Vec3& hi, std::vector<Vec3>& origins, std::vector<Vec3>& directions) {
+    unsigned state = 12345u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    };
+    for (int k = 0; k < 10000; ++k) {
+        origins.emplace_back(lo.x + (hi.x - lo.x) * next(), lo.y + (hi.y - lo.y) * next(),
+                             lo.z + (hi.z - lo.z) * next());
+        directions.emplace_back(next() - 0.5f, -0.2f * next(), next() - 0.5f);
+    }
+}
 
 // A 60 x 60 m floor with walls and a 20 x 20 grid of boxes, balls and pillars
 // on three layers: 405 colliders.
@@ -47,15 +63,7 @@ struct Arena {
                 }
             }
         }
-        unsigned state = 12345u;
-        auto next = [&state] {
-            state = state * 1664525u + 1013904223u;
-            return float(state >> 8) / float(1u << 24);
-        };
-        for (int k = 0; k < 10000; ++k) {
-            origins.emplace_back(-29.0f + 58.0f * next(), 0.2f + 2.0f * next(), -29.0f + 58.0f * next());
-            directions.emplace_back(next() - 0.5f, -0.2f * next(), next() - 0.5f);
-        }
+        MakeRays({-29.0f, 0.2f, -29.0f}, {29.0f, 2.2f, 29.0f}, origins, directions);
         world.SyncTransforms();
     }
     static engine::RuntimeOptions Options() {
@@ -74,7 +82,7 @@ struct Arena {
     std::vector<Vec3> origins, directions;
 };
 
-void BM_Raycast10k(benchmark::State& state) {
+void BM_RaycastSyntheticArena10k(benchmark::State& state) {
     Arena arena;
     engine::RaycastHit hit;
     int hits = 0;
@@ -83,6 +91,29 @@ void BM_Raycast10k(benchmark::State& state) {
             hits += arena.world.Raycast(arena.origins[k], arena.directions[k], hit, 40.0f);
         benchmark::DoNotOptimize(hits);
     }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+// Closest hits of 10k rays from around the player, at body heights, into the
+// real level with range(0) zombies' hit boxes standing in it.
+void BM_RaycastLevelWithHorde10k(benchmark::State& state) {
+    bench_support::HordeScene scene(int(state.range(0)));
+    if (!scene.error.empty()) {
+        state.SkipWithError(scene.error.c_str());
+        return;
+    }
+    std::vector<Vec3> origins, directions;
+    const Vec3 c = scene.centre;
+    MakeRays(c + Vec3(-6.0f, 0.3f, -6.0f), c + Vec3(6.0f, 1.9f, 6.0f), origins, directions);
+    auto& world = scene.rt.Get<engine::PhysicsWorld>();
+    world.SyncTransforms();
+    engine::RaycastHit hit;
+    int hits = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < 10000; ++k) hits += world.Raycast(origins[k], directions[k], hit, 100.0f);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hit_fraction"] = double(hits) / double(state.iterations() * 10000);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
@@ -113,6 +144,7 @@ void BM_StepWithRestingBodies(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Raycast10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycastSyntheticArena10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaycastLevelWithHorde10k)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OverlapSphere1k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StepWithRestingBodies)->Unit(benchmark::kMicrosecond);

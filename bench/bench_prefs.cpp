@@ -82,4 +82,22 @@ void BM_PrefGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_PrefGetInt);
 
+// A mission credit: the next mission unlocked, its list position, cash and
+// experience, as one synced commit.
+void BM_PrefMissionCredit(benchmark::State& state) {
+    TempStore temp;
+    engine::PrefStore& store = temp.Store();
+    int i = 0;
+    for (auto _ : state) {
+        engine::PrefStore::Transaction credit(store);
+        store.SetInt("UnlockedMission", 2 + i % 20);
+        store.SetInt("current Level", 1 + i % 20);
+        store.SetInt("GameCash", store.GetInt("GameCash", 100) + 500);
+        store.SetInt("GameXP", store.GetInt("GameXP", 5) + 50);
+        benchmark::DoNotOptimize(credit.Commit());
+        ++i;
+    }
+}
+BENCHMARK(BM_PrefMissionCredit);
+
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/ai/ZombiesManger.h"
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
+#include "game/data/SaveNotice.h"
 #include "game/data/XPs.h"
 #include "game/inventory/InventoryDetail.h"
 #include "game/inventory/InventorySystem.h"
@@ -89,6 +90,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<GameData>("GameData");
     types.Register<Generic>("Generic");
     types.Register<XPs>("XPs");
+    types.Register<SaveNotice>("SaveNotice");
     types.Register<Inventory::InventoryDetail>("InventoryDetail");
     types.Register<Inventory::InventorySystem>("InventorySystem");
     types.Register<MainMenuController>("MainMenuController");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/audio/Synth.h"
+#include "engine/audio/SynthCache.h"
 #include "engine/audio/WavFile.h"
 #include "engine/content/Reflect.h"
 #include "engine/core/Runtime.h"
@@ -21,10 +22,27 @@ void AudioClip::Reflect(Reflector& r) {
     if (file_ != decodedFile_ || synth_ != decodedSynth_) Decode();
 }
 
+const std::shared_ptr<const AudioPcm>& AudioClip::Pcm() const {
+    if (pending_) {
+        pending_ = false;
+        Runtime& runtime = Runtime::Current();
+        if (auto pcm = LoadSynthClip(synth_, runtime.Data(), runtime.Log())) pcm_ = std::move(pcm);
+    }
+    return pcm_;
+}
+
+void AudioClip::Use(std::shared_ptr<const AudioPcm> pcm) {
+    pcm_ = std::move(pcm);
+    frames_ = pcm_->Frames();
+    frequency_ = pcm_->frequency;
+    channels_ = pcm_->channels;
+}
+
 void AudioClip::Decode() {
     decodedFile_ = file_;
     decodedSynth_ = synth_;
-    pcm_ = Silent();
+    pending_ = false;
+    Use(Silent());
     Logger& log = Runtime::Current().Log();
     AudioPcm pcm;
     if (!file_.empty() && !synth_.empty()) {
@@ -32,11 +50,18 @@ void AudioClip::Decode() {
         return;
     }
     if (!synth_.empty()) {
-        if (!SynthesizeClip(synth_, pcm)) {
+        SynthClipInfo info;
+        if (!DescribeSynthClip(synth_, info)) {
             log.Error("audio clip '{}': no synthesised sound is named \"{}\"; the clip stays silent", Name(), synth_);
             return;
         }
-    } else if (!file_.empty()) {
+        frames_ = info.frames;
+        frequency_ = info.frequency;
+        channels_ = 1;
+        pending_ = true;
+        return;
+    }
+    if (!file_.empty()) {
         const auto path = Runtime::Current().GetContent().PathOf(file_);
         if (!path) {
             log.Error("audio clip '{}': {} is outside the content folder; the clip stays silent", Name(), file_);
@@ -50,7 +75,7 @@ void AudioClip::Decode() {
     } else {
         return;
     }
-    pcm_ = std::make_shared<const AudioPcm>(std::move(pcm));
+    Use(std::make_shared<const AudioPcm>(std::move(pcm)));
 }
 
 }  // namespace engine

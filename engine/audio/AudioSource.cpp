@@ -97,12 +97,12 @@ void AudioSource::Play() {
     }
     StopMain();
     const AudioClip* clip = clip_.Get();
-    if (!clip || clip->Pcm()->Frames() == 0) return;
+    if (!clip || clip->Seconds() <= 0.0) return;
     AudioSystem& system = System();
     mainActive_ = true;
-    mainLength_ = clip->Pcm()->Seconds();
+    mainLength_ = clip->Seconds();
     main_ = {0.0, system.Now()};
-    system.StartVoice(*this, clip->Pcm(), false, 1.0f);
+    system.StartVoice(*this, *clip, false, 1.0f);
     voiced_ = true;
 }
 
@@ -113,11 +113,10 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip, float volumeScale) {
         Runtime::Current().Log().Warning("audio source on '{}' is disabled and cannot play", gameObject()->Name());
         return;
     }
-    const auto& pcm = c->Pcm();
-    if (pcm->Frames() == 0) return;
+    if (c->Seconds() <= 0.0) return;
     AudioSystem& system = System();
-    oneShotsEnd_ = std::max(oneShotsEnd_, oneShots_.At(system.Now(), pitch_, true) + pcm->Seconds());
-    system.StartVoice(*this, pcm, true, std::max(volumeScale, 0.0f));
+    oneShotsEnd_ = std::max(oneShotsEnd_, oneShots_.At(system.Now(), pitch_, true) + c->Seconds());
+    system.StartVoice(*this, *c, true, std::max(volumeScale, 0.0f));
     voiced_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/audio/AlOutputImpl.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 
@@ -71,9 +72,8 @@ double AudioSystem::Now() const {
     return paused_ ? pausedAt_ : runtime_.GetTime().UnscaledSecondsPrecise() - pausedTotal_;
 }
 
-void AudioSystem::StartVoice(const AudioSource& source, const std::shared_ptr<const AudioPcm>& pcm, bool oneShot,
-                             float volumeScale) {
-    if (al_) al_->Start(&source, oneShot, pcm, volumeScale, ParamsOf(source), paused_);
+void AudioSystem::StartVoice(const AudioSource& source, const AudioClip& clip, bool oneShot, float volumeScale) {
+    if (al_) al_->Start(&source, oneShot, clip.Pcm(), volumeScale, ParamsOf(source), paused_);
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool mainOnly) {

@@ -11,9 +11,9 @@
 namespace engine {
 
 class AlOutput;
+class AudioClip;
 class AudioSource;
 class Runtime;
-struct AudioPcm;
 
 enum class AudioOutput {
     None,      // no sound; playing states still follow the clock
@@ -58,9 +58,9 @@ public:
 private:
     friend class AudioSource;
     // Voices of sources on the output; a source is identified by its address
-    // and withdraws all its voices before it is disabled.
-    void StartVoice(const AudioSource& source, const std::shared_ptr<const AudioPcm>& pcm, bool oneShot,
-                    float volumeScale);
+    // and withdraws all its voices before it is disabled. Without an output
+    // the clip's samples are never asked for.
+    void StartVoice(const AudioSource& source, const AudioClip& clip, bool oneShot, float volumeScale);
     void StopVoices(const AudioSource& source, bool mainOnly);
     void HoldMain(const AudioSource& source, bool held);
     void RefreshVoices(const AudioSource& source);

@@ -10,6 +10,16 @@ namespace engine {
 
 namespace {
 
+// Raise this whenever a voice, the fade or the normalisation changes what any
+// clip sounds like: every cached rendering is then made again.
+constexpr std::uint64_t kSynthVersion = 1;
+
+// FNV-1a, 64 bits.
+void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+}
+
 const synth::SynthEntry* FindEntry(std::string_view name) {
     for (const auto table : {synth::EffectEntries(), synth::MusicEntries()})
         for (const synth::SynthEntry& e : table)
@@ -34,6 +44,25 @@ std::span<const std::string_view> SynthClipNames() {
         return all;
     }();
     return names;
+}
+
+bool DescribeSynthClip(std::string_view name, SynthClipInfo& out) {
+    const synth::SynthEntry* entry = FindEntry(name);
+    if (!entry) return false;
+    out.frames = synth::SampleCount(entry->seconds);
+    out.frequency = synth::kRate;
+    std::uint64_t key = 14695981039346656037ull;
+    const std::uint64_t frames = out.frames;
+    const std::int32_t rate = synth::kRate;
+    const std::uint8_t loop = entry->loop ? 1 : 0;
+    Mix(key, &kSynthVersion, sizeof kSynthVersion);
+    Mix(key, entry->name.data(), entry->name.size());
+    Mix(key, &frames, sizeof frames);
+    Mix(key, &rate, sizeof rate);
+    Mix(key, &entry->peak, sizeof entry->peak);
+    Mix(key, &loop, sizeof loop);
+    out.key = key;
+    return true;
 }
 
 bool SynthesizeClip(std::string_view name, AudioPcm& out) {

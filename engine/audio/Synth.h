@@ -16,6 +16,10 @@
 //
 // Every clip is mono at 22050 Hz and normalised to its own peak level, so the
 // sounds keep a sensible balance at equal source volumes.
+//
+// Rendering costs real time (the two music loops most), so clips are rendered
+// only when first played and kept in the data folder (SynthCache.h).
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -25,6 +29,17 @@ namespace engine {
 
 // Every name SynthesizeClip accepts, effects first, then music and cues.
 [[nodiscard]] std::span<const std::string_view> SynthClipNames();
+
+// What a clip will be, known without rendering it.
+struct SynthClipInfo {
+    std::size_t frames = 0;
+    int frequency = 0;
+    // Changes whenever the rendered samples may: the synthesiser's version and
+    // the clip's name, length, level and looping.
+    std::uint64_t key = 0;
+};
+// False for an unknown name.
+[[nodiscard]] bool DescribeSynthClip(std::string_view name, SynthClipInfo& out);
 
 // Renders the named sound into `out`; false (and `out` untouched) for an
 // unknown name. The same name gives the same samples on every call.

@@ -3,6 +3,7 @@
 // +X is right; angles in the API are degrees; a positive yaw turns right.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
@@ -47,6 +48,12 @@ float Angle(const Vec3& from, const Vec3& to);
 float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
 
 inline float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
+// a + b, held at the int range instead of wrapping (balances, counters).
+inline constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/physics/BodyJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterMover.h"
@@ -16,6 +17,7 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Register<MeshCollider>("MeshCollider");
     types.Register<Rigidbody>("Rigidbody");
     types.Register<CharacterMover>("CharacterMover");
+    types.Register<BodyJoint>("BodyJoint");
 }
 
 }  // namespace engine

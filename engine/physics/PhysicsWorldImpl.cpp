@@ -324,11 +324,13 @@ void WorldImpl::AddBody(Rigidbody& rb) {
     Reindex();
     RebuildBody(b);
     RehomeSubtree(*rb.gameObject());
+    joints.BodyAdded(b);
 }
 
 void WorldImpl::RemoveBody(Rigidbody& rb) {
     BodySlot* b = rb.slot_;
     if (!b) return;
+    joints.BodyRemoving(*b);
     rb.slot_ = nullptr;
     RemoveFromWorld(b->proxy);
     // The parts go their own way; drop the compound that points at their shapes first.
@@ -541,6 +543,7 @@ void WorldImpl::RebuildBody(BodySlot& b) {
     b.Rb().setWorldTransform(t);
     b.Rb().setInterpolationWorldTransform(t);
     AddToWorld(b.proxy);
+    joints.BodyRebuilt(b);
 }
 
 void WorldImpl::ApplyBodySettings(BodySlot& b) {

@@ -18,6 +18,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/physics/Geometry.h"
+#include "engine/physics/JointSet.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
@@ -202,6 +203,7 @@ struct WorldImpl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    JointSet joints{world};  // after the world: its constraints leave before the world goes
     btSphereShape querySphere{0.5f};
     btCollisionObject queryObject;
 

@@ -17,6 +17,7 @@ namespace engine {
 namespace physics_detail {
 struct BodySlot;
 struct WorldImpl;
+class JointSet;
 }  // namespace physics_detail
 
 enum class ForceMode {
@@ -81,6 +82,7 @@ public:
 
 private:
     friend struct physics_detail::WorldImpl;
+    friend class physics_detail::JointSet;
     float mass_ = 1.0f;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;

@@ -1,7 +1,7 @@
 #pragma once
 // The default analytics: one JSON object per line in "analytics.jsonl" of the
 // data folder, e.g.
-//   {"time":"2026-12-24 10:00:00","event":"Loading ","param":"GamePlay","value":0}
+//   {"event":"Loading ","param":"GamePlay","time":"2026-12-24 10:00:00","value":0}
 // The file is capped: once it would pass the cap it becomes
 // "analytics.1.jsonl" (replacing the older one) and a new file starts, so at
 // most two caps' worth is ever kept. Nothing is written while collection is

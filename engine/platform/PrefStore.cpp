@@ -1,7 +1,10 @@
 #include "engine/platform/PrefStore.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -29,10 +32,15 @@ constexpr const char* kSchema =
 
 constexpr int kBusyTimeoutMs = 2000;
 
+// Not a SQLite code: the file is a database, but its table is not ours.
+constexpr int kOtherLayout = -1;
+
 bool IsDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return code == kOtherLayout || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
+
+const char* CodeText(int code) { return code == kOtherLayout ? "a table of another layout" : sqlite3_errstr(code); }
 
 // Resets a cached statement when a call is done with it.
 class StatementScope {
@@ -69,14 +77,41 @@ int QuickCheck(sqlite3* db) {
     return result != nullptr && std::string_view(result) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+// What the file holds: the key, kind and value columns in that order.
+int CheckLayout(sqlite3* db) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &raw, nullptr);
+    const SqliteStatement statement(raw);
+    if (rc != SQLITE_OK) return rc;
+    constexpr std::string_view kColumns[] = {"key", "kind", "value"};
+    std::size_t count = 0;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        if (count >= std::size(kColumns) || name == nullptr || kColumns[count] != name) return kOtherLayout;
+        ++count;
+    }
+    if (rc != SQLITE_DONE) return rc;
+    return count == std::size(kColumns) ? SQLITE_OK : kOtherLayout;
+}
+
 int Configure(sqlite3* db) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // WAL + NORMAL: a commit is in the OS once the call returns, which survives
-    // a crash of the process; Flush() adds the fsyncs for power loss.
-    int rc = sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    // WAL + FULL: a commit is synced to the log before the call returns, so it
+    // survives a crash of the process and a power loss. The log is
+    // checkpointed every few hundred kilobytes and cut back to that size, so it
+    // never grows without bound (Flush empties it).
+    const char* const pragmas[] = {
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=FULL",
+        "PRAGMA wal_autocheckpoint=64",
+        "PRAGMA journal_size_limit=262144",
+    };
+    int rc = SQLITE_OK;
+    for (const char* pragma : pragmas)
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, pragma, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = QuickCheck(db);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = CheckLayout(db);
     return rc;
 }
 
@@ -138,15 +173,19 @@ std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file, Logger& log) {
     if (IsDamage(attempt.code)) {
         if (const auto aside = MoveAside(path)) {
             log.Warning("preferences file {} is damaged ({}); moved it to {} and starting with defaults", name,
-                        sqlite3_errstr(attempt.code), aside->string());
+                        CodeText(attempt.code), aside->string());
             attempt = Connect(name, true, log);
         }
     }
     if (!attempt.store) {
-        log.Warning("cannot open preferences file {} ({}); preferences will not be saved this session", name,
-                    sqlite3_errstr(attempt.code));
+        const std::string reason = CodeText(attempt.code);
+        log.Warning("cannot open preferences file {} ({}); preferences will not be saved this session", name, reason);
         attempt = Connect(":memory:", false, log);
-        if (!attempt.store) log.Error("cannot create in-memory preferences ({})", sqlite3_errstr(attempt.code));
+        if (!attempt.store) {
+            log.Error("cannot create in-memory preferences ({})", sqlite3_errstr(attempt.code));
+        } else {
+            attempt.store->problem_ = fmt::format("Progress cannot be saved: {} is not usable ({}).", name, reason);
+        }
     }
     return std::move(attempt.store);
 }
@@ -183,13 +222,35 @@ void PrefStore::Find(std::string_view key, int kind, Read read) const {
 }
 
 template <class Bind>
-void PrefStore::Save(std::string_view key, int kind, Bind bind) {
+bool PrefStore::Save(std::string_view key, int kind, Bind bind) {
     sqlite3_stmt* statement = set_.get();
     const StatementScope scope(statement);
     int rc = BindText(statement, 1, key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, kind);
     if (rc == SQLITE_OK) rc = bind(statement);
-    if (StepUnlessFailed(statement, rc) != SQLITE_DONE) Report("save", key);
+    return Write(statement, "save", key, rc);
+}
+
+bool PrefStore::Write(sqlite3_stmt* statement, std::string_view action, std::string_view key, int bound) {
+    if (transactionDepth_ > 0) {
+        // Once a member of the group failed, SQLite may have rolled the group
+        // back already; running more writes would commit them one by one.
+        if (groupFailed_) return false;
+        if (StepUnlessFailed(statement, bound) == SQLITE_DONE) return true;
+        Report(action, key);
+        groupFailed_ = true;
+        return false;
+    }
+    const bool ok = StepUnlessFailed(statement, bound) == SQLITE_DONE;
+    if (!ok) Report(action, key);
+    Landed(ok);
+    return ok;
+}
+
+void PrefStore::Landed(bool ok) {
+    const bool wasFailing = failing_;
+    failing_ = !ok;
+    if (!ok && !wasFailing) SaveFailed.Raise();
 }
 
 void PrefStore::Report(std::string_view action, std::string_view key) const {
@@ -198,7 +259,16 @@ void PrefStore::Report(std::string_view action, std::string_view key) const {
 
 std::int32_t PrefStore::GetInt(std::string_view key, std::int32_t fallback) const {
     std::int32_t value = fallback;
-    Find(key, kInt, [&](sqlite3_stmt* row) { value = std::int32_t(sqlite3_column_int64(row, 1)); });
+    Find(key, kInt, [&](sqlite3_stmt* row) {
+        constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+        constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+        if (sqlite3_column_type(row, 1) == SQLITE_FLOAT) {
+            const double d = sqlite3_column_double(row, 1);
+            value = std::isnan(d) ? 0 : d <= kMin ? kMin : d >= kMax ? kMax : std::int32_t(d);
+        } else {
+            value = std::int32_t(std::clamp<std::int64_t>(sqlite3_column_int64(row, 1), kMin, kMax));
+        }
+    });
     return value;
 }
 
@@ -206,8 +276,13 @@ float PrefStore::GetFloat(std::string_view key, float fallback) const {
     float value = fallback;
     Find(key, kFloat, [&](sqlite3_stmt* row) {
         // SQLite stores NaN as NULL.
-        value = sqlite3_column_type(row, 1) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                                           : float(sqlite3_column_double(row, 1));
+        if (sqlite3_column_type(row, 1) == SQLITE_NULL) {
+            value = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
+        constexpr double kMax = std::numeric_limits<float>::max();
+        const double d = sqlite3_column_double(row, 1);
+        value = std::isinf(d) ? float(d) : float(std::clamp(d, -kMax, kMax));
     });
     return value;
 }
@@ -221,16 +296,16 @@ std::string PrefStore::GetString(std::string_view key, std::string_view fallback
     return value;
 }
 
-void PrefStore::SetInt(std::string_view key, std::int32_t value) {
-    Save(key, kInt, [&](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 3, value); });
+bool PrefStore::SetInt(std::string_view key, std::int32_t value) {
+    return Save(key, kInt, [&](sqlite3_stmt* statement) { return sqlite3_bind_int(statement, 3, value); });
 }
 
-void PrefStore::SetFloat(std::string_view key, float value) {
-    Save(key, kFloat, [&](sqlite3_stmt* statement) { return sqlite3_bind_double(statement, 3, double(value)); });
+bool PrefStore::SetFloat(std::string_view key, float value) {
+    return Save(key, kFloat, [&](sqlite3_stmt* statement) { return sqlite3_bind_double(statement, 3, double(value)); });
 }
 
-void PrefStore::SetString(std::string_view key, std::string_view value) {
-    Save(key, kText, [&](sqlite3_stmt* statement) { return BindText(statement, 3, value); });
+bool PrefStore::SetString(std::string_view key, std::string_view value) {
+    return Save(key, kText, [&](sqlite3_stmt* statement) { return BindText(statement, 3, value); });
 }
 
 bool PrefStore::HasKey(std::string_view key) const {
@@ -241,32 +316,44 @@ bool PrefStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
-void PrefStore::DeleteKey(std::string_view key) {
+bool PrefStore::DeleteKey(std::string_view key) {
     sqlite3_stmt* statement = delete_.get();
     const StatementScope scope(statement);
-    if (StepUnlessFailed(statement, BindText(statement, 1, key)) != SQLITE_DONE) Report("delete", key);
+    return Write(statement, "delete", key, BindText(statement, 1, key));
 }
 
-void PrefStore::DeleteAll() {
+bool PrefStore::DeleteAll() {
     sqlite3_stmt* statement = deleteAll_.get();
     const StatementScope scope(statement);
-    if (sqlite3_step(statement) != SQLITE_DONE) {
-        log_.Error("cannot delete all preferences: {}", sqlite3_errmsg(db_.get()));
-    }
+    return Write(statement, "delete", "(all)", SQLITE_OK);
 }
 
 PrefStore::Transaction::Transaction(PrefStore& store) : store_(store) {
-    if (store_.transactionDepth_++ == 0) store_.Exec("BEGIN IMMEDIATE");
+    if (store_.transactionDepth_++ == 0) store_.groupFailed_ = !store_.Exec("BEGIN IMMEDIATE");
 }
 
-PrefStore::Transaction::~Transaction() {
-    if (--store_.transactionDepth_ == 0) store_.Exec("COMMIT");
+PrefStore::Transaction::~Transaction() { Commit(); }
+
+bool PrefStore::Transaction::Commit() {
+    if (!open_) return !store_.groupFailed_;
+    open_ = false;
+    if (--store_.transactionDepth_ > 0) return !store_.groupFailed_;
+    return store_.EndGroup();
 }
 
-void PrefStore::Exec(const char* sql) {
-    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        log_.Error("preferences: {} failed: {}", sql, sqlite3_errmsg(db_.get()));
-    }
+bool PrefStore::EndGroup() {
+    bool ok = !groupFailed_ && Exec("COMMIT");
+    // A failed COMMIT (or a failed member) may leave the group open: drop it.
+    if (!ok && sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
+    groupFailed_ = false;
+    Landed(ok);
+    return ok;
+}
+
+bool PrefStore::Exec(const char* sql) {
+    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    log_.Error("preferences: {} failed: {}", sql, sqlite3_errmsg(db_.get()));
+    return false;
 }
 
 void PrefStore::Flush() {

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RigImpl.h"
 
@@ -51,7 +52,17 @@ void CharacterRig::PreviewState(std::string state) {
     poseStart_ = Now();
 }
 
-Transform* CharacterRig::Muzzle() const { return joints_.size() == kJointCount ? joints_[Tip].Get() : nullptr; }
+Transform* CharacterRig::Muzzle() const { return JointNode(Tip); }
+
+Transform* CharacterRig::JointNode(int joint) const {
+    return joints_.size() == kJointCount && joint >= 0 && joint < kJointCount ? joints_[std::size_t(joint)].Get()
+                                                                               : nullptr;
+}
+
+Rigidbody* CharacterRig::RagdollRoot() const {
+    const Transform* hips = JointNode(Hips);
+    return hips ? hips->gameObject()->GetComponent<Rigidbody>() : nullptr;
+}
 
 void CharacterRig::Reflect(Reflector& r) {
     r.Field("kind", kind_);
@@ -59,6 +70,8 @@ void CharacterRig::Reflect(Reflector& r) {
     r.Field("previewState", previewState_);
     r.Field("variant", variant_);
     r.Field("eyeGlow", eyeGlow_);
+    r.Field("ragdoll", ragdoll_);
+    r.Field("ragdollLayer", ragdollLayer_);
     r.Field("joints", joints_);
 }
 
@@ -81,7 +94,10 @@ void CharacterRig::Build() {
     const int variant = variant_ >= 0 ? variant_ % 4 : int(gameObject()->Id().index % 4);
     const rig::Palette palette{rt.Get<Renderer>(), variant, eyeGlow_};
     rig::Joints joints;
-    rig::BuildBody(rt, kind_, weapon_, *rootObject->transform(), gameObject()->Layer(), palette, joints);
+    const float width =
+        rig::BuildBody(rt, kind_, weapon_, *rootObject->transform(), gameObject()->Layer(), palette, joints);
+    if (ragdoll_ && width > 0.0f)
+        rig::BuildRagdoll(joints, width, ragdollLayer_ >= 0 ? ragdollLayer_ : gameObject()->Layer());
     joints_.assign(kJointCount, nullptr);
     for (int j = 0; j < kJointCount; ++j) joints_[std::size_t(j)] = joints[std::size_t(j)];
 }
@@ -91,10 +107,12 @@ void CharacterRig::Start() {
     animator_ = a ? a : gameObject()->GetComponentInParent<Animator>();
     ClipPlayer* c = GetComponent<ClipPlayer>();
     clips_ = c ? c : gameObject()->GetComponentInParent<ClipPlayer>();
+    ragdollRoot_ = RagdollRoot();
 }
 
 void CharacterRig::LateUpdate() {
     if (joints_.size() != kJointCount) return;
+    if (const Rigidbody* loose = ragdollRoot_.Get(); loose && !loose->IsKinematic()) return;  // physics has the limbs
     float phase = 0.0f;
     if (const ClipPlayer* c = clips_.Get(); c && c->IsPlaying()) {
         const std::string_view clip = c->CurrentClip();

@@ -19,6 +19,10 @@
 // the object or a parent plays a clip (a weapon firing or reloading), the
 // clip's name and time pose the rig instead. Without either the rig shows
 // PreviewState() (idle when empty) on its own clock; idle breathes.
+//
+// A human rig built with Ragdoll() set also carries a ragdoll: held rigid
+// bodies on its limbs that follow the pose. Once they are let go (no longer
+// kinematic) the rig stops posing and physics moves the limbs.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +37,7 @@ namespace engine {
 
 class Animator;
 class ClipPlayer;
+class Rigidbody;
 
 enum class RigKind {
     Zombie = 0,
@@ -65,6 +70,16 @@ public:
     // Picks shirt or fur colours; -1 picks one from the object's identity.
     [[nodiscard]] int Variant() const { return variant_; }
     void Variant(int variant) { variant_ = variant; }
+    // Read when the rig wakes: builds the ragdoll, its colliders on RagdollLayer()
+    // (-1: the rig object's layer).
+    [[nodiscard]] bool Ragdoll() const { return ragdoll_; }
+    void Ragdoll(bool ragdoll) { ragdoll_ = ragdoll; }
+    [[nodiscard]] int RagdollLayer() const { return ragdollLayer_; }
+    void RagdollLayer(int layer) { ragdollLayer_ = layer; }
+    // The body of a built ragdoll's pelvis; null without one.
+    [[nodiscard]] Rigidbody* RagdollRoot() const;
+    // A built joint's node; null when the body has no such joint.
+    [[nodiscard]] Transform* JointNode(int joint) const;
 
     // The pose shown this frame.
     [[nodiscard]] RigPose Pose() const { return pose_; }
@@ -104,11 +119,14 @@ private:
     std::string previewState_;
     int variant_ = -1;
     bool eyeGlow_ = true;
+    bool ragdoll_ = false;
+    int ragdollLayer_ = -1;
     // The built joints, persisted so that a copy of the object keeps using its copied body.
     std::vector<Ref<Transform>> joints_;
 
     Ref<Animator> animator_;
     Ref<ClipPlayer> clips_;
+    Ref<Rigidbody> ragdollRoot_;
     std::string_view clipName_;  // the clip the pose was last taken from
     RigPose pose_ = RigPose::Idle;
     RigPose previewPose_ = RigPose::Idle;

@@ -24,22 +24,40 @@ const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(byt
 
 Vec3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
-// Grows a stream buffer to hold `bytes` (capacity doubles) or orphans it, then fills it.
-void Stream(GLenum target, GLuint buffer, std::size_t& capacity, const void* data, std::size_t bytes) {
-    glBindBuffer(target, buffer);
-    if (bytes > capacity) capacity = std::max(bytes, capacity * 2);
-    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0) glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+// Appends `bytes` to a stream buffer and returns where they start. The buffer
+// fills up over a frame and starts again at the next: storage is replaced only
+// when a frame needs more (the capacity doubles), never orphaned every frame.
+std::size_t Stream(GLenum target, StreamBuffer& stream, const void* data, std::size_t bytes) {
+    glBindBuffer(target, stream.buffer.Id());
+    std::size_t at = (stream.cursor + 15) & ~std::size_t(15);
+    if (at + bytes > stream.capacity) {
+        stream.capacity = std::max(bytes, stream.capacity * 2);
+        glBufferData(target, GLsizeiptr(stream.capacity), nullptr, GL_STREAM_DRAW);
+        at = 0;
+    }
+    if (bytes > 0) glBufferSubData(target, GLintptr(at), GLsizeiptr(bytes), data);
+    stream.cursor = at + bytes;
+    return at;
 }
 
-void PointInstancesAt(GLuint buffer, std::size_t firstInstance) {
+void PointInstancesAt(GLuint buffer, std::size_t offset, std::size_t firstInstance) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const std::size_t base = firstInstance * kInstanceStride;
+    const std::size_t base = offset + firstInstance * kInstanceStride;
     for (GLuint c = 0; c < 4; ++c)
         glVertexAttribPointer(kAttribModel + c, 4, GL_FLOAT, GL_FALSE, kInstanceStride, Offset(base + c * 16));
     for (GLuint c = 0; c < 3; ++c)
         glVertexAttribPointer(kAttribNormalMatrix + c, 3, GL_FLOAT, GL_FALSE, kInstanceStride,
                               Offset(base + 64 + c * 12));
+}
+
+void PointParticlesAt(GLuint buffer, std::size_t offset) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glVertexAttribPointer(kAttribCenterSize, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                          Offset(offset + offsetof(Particle, position)));
+    glVertexAttribPointer(kAttribParticleColor, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                          Offset(offset + offsetof(Particle, color)));
+    glVertexAttribPointer(kAttribRotation, 1, GL_FLOAT, GL_FALSE, sizeof(Particle),
+                          Offset(offset + offsetof(Particle, rotation)));
 }
 
 GLint Uniform(const Program& p, const char* name) { return glGetUniformLocation(p.Id(), name); }
@@ -104,7 +122,7 @@ bool Device::Init(std::string& error) {
     glSamplerParameteri(clampSampler_.Id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(clampSampler_.Id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-    instanceBuffer_ = Buffer::Make();
+    instances_.buffer = Buffer::Make();
     for (int t = int(PrimitiveType::Cube); t <= int(PrimitiveType::Quad); ++t)
         primitives_[t] = Upload(BuildPrimitive(PrimitiveType(t)));
 
@@ -112,41 +130,25 @@ bool Device::Init(std::string& error) {
 
     particleVao_ = VertexArray::Make();
     particleCorners_ = Buffer::Make();
-    particleBuffer_ = Buffer::Make();
+    particleStream_.buffer = Buffer::Make();
     glBindVertexArray(particleVao_.Id());
     const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
     glBindBuffer(GL_ARRAY_BUFFER, particleCorners_.Id());
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(kAttribCorner);
     glVertexAttribPointer(kAttribCorner, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
-    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.Id());
-    glBufferData(GL_ARRAY_BUFFER, 1, nullptr, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(kAttribCenterSize);
-    glVertexAttribPointer(kAttribCenterSize, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
-                          Offset(offsetof(Particle, position)));
-    glVertexAttribDivisor(kAttribCenterSize, 1);
-    glEnableVertexAttribArray(kAttribParticleColor);
-    glVertexAttribPointer(kAttribParticleColor, 4, GL_FLOAT, GL_FALSE, sizeof(Particle),
-                          Offset(offsetof(Particle, color)));
-    glVertexAttribDivisor(kAttribParticleColor, 1);
-    glEnableVertexAttribArray(kAttribRotation);
-    glVertexAttribPointer(kAttribRotation, 1, GL_FLOAT, GL_FALSE, sizeof(Particle),
-                          Offset(offsetof(Particle, rotation)));
-    glVertexAttribDivisor(kAttribRotation, 1);
+    for (GLuint a : {kAttribCenterSize, kAttribParticleColor, kAttribRotation}) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
+    PointParticlesAt(particleStream_.buffer.Id(), 0);
 
     uiVao_ = VertexArray::Make();
-    uiVertices_ = Buffer::Make();
-    uiIndices_ = Buffer::Make();
+    uiVertices_.buffer = Buffer::Make();
+    uiIndices_.buffer = Buffer::Make();
     glBindVertexArray(uiVao_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, uiVertices_.Id());
-    glBufferData(GL_ARRAY_BUFFER, 1, nullptr, GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, color)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_.Id());
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_.buffer.Id());
     glBindVertexArray(0);
 
     textures_ = std::make_unique<TextureCache>(log_, contentRoot_);
@@ -180,12 +182,12 @@ std::unique_ptr<GpuMesh> Device::Upload(const MeshGeometry& g) const {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.indices.size() * sizeof(std::uint32_t)), g.indices.data(),
                  GL_STATIC_DRAW);
     // The instance attributes point into the shared instance buffer per draw.
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.buffer.Id());
     for (GLuint a = kAttribModel; a < kAttribNormalMatrix + 3; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
-    PointInstancesAt(instanceBuffer_.Id(), 0);
+    PointInstancesAt(instances_.buffer.Id(), 0, 0);
     glBindVertexArray(0);
     return mesh;
 }
@@ -215,6 +217,7 @@ void Device::SetTarget(int width, int height, bool offscreen) {
 
 void Device::BeginFrame() {
     counters_ = {};
+    for (StreamBuffer* s : {&instances_, &particleStream_, &uiVertices_, &uiIndices_}) s->cursor = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ ? framebuffer_.Id() : 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
@@ -287,8 +290,8 @@ void Device::DrawMeshes(std::span<const MeshDraw> draws, bool transparent, const
         std::copy_n(glm::value_ptr(m), 16, out);
         std::copy_n(glm::value_ptr(normal), 9, out + 16);
     }
-    Stream(GL_ARRAY_BUFFER, instanceBuffer_.Id(), instanceCapacity_, instanceData_.data(),
-           instanceData_.size() * sizeof(float));
+    const std::size_t instancesAt =
+        Stream(GL_ARRAY_BUFFER, instances_, instanceData_.data(), instanceData_.size() * sizeof(float));
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -348,7 +351,7 @@ void Device::DrawMeshes(std::span<const MeshDraw> draws, bool transparent, const
             }
         }
         glBindVertexArray(d.mesh->vao.Id());
-        PointInstancesAt(instanceBuffer_.Id(), start);
+        PointInstancesAt(instances_.buffer.Id(), instancesAt, start);
         glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - start));
         ++counters_.drawCalls;
         counters_.triangles += int(d.mesh->indexCount / 3 * GLsizei(end - start));
@@ -361,7 +364,9 @@ void Device::DrawMeshes(std::span<const MeshDraw> draws, bool transparent, const
 void Device::DrawParticles(std::span<const Particle> particles, std::string_view texture, bool additive,
                            const ViewSetup& view, const Environment& env) {
     if (particles.empty()) return;
-    Stream(GL_ARRAY_BUFFER, particleBuffer_.Id(), particleCapacity_, particles.data(), particles.size_bytes());
+    glBindVertexArray(particleVao_.Id());
+    PointParticlesAt(particleStream_.buffer.Id(),
+                     Stream(GL_ARRAY_BUFFER, particleStream_, particles.data(), particles.size_bytes()));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -383,7 +388,6 @@ void Device::DrawParticles(std::span<const Particle> particles, std::string_view
     glBindSampler(0, clampSampler_.Id());
     glBindTexture(GL_TEXTURE_2D,
                   texture.empty() ? textures_->SoftDot().handle.Id() : textures_->Get(texture).handle.Id());
-    glBindVertexArray(particleVao_.Id());
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(particles.size()));
     ++counters_.drawCalls;
     counters_.triangles += int(particles.size()) * 2;
@@ -446,10 +450,14 @@ void Device::DrawUi(const UiCanvasDraw& canvas, std::int64_t frame) {
     }
     if (uiBatches_.empty()) return;
     glBindVertexArray(uiVao_.Id());
-    Stream(GL_ARRAY_BUFFER, uiVertices_.Id(), uiVertexCapacity_, uiVertexData_.data(),
-           uiVertexData_.size() * sizeof(UiVertex));
-    Stream(GL_ELEMENT_ARRAY_BUFFER, uiIndices_.Id(), uiIndexCapacity_, uiIndexData_.data(),
-           uiIndexData_.size() * sizeof(std::uint32_t));
+    const std::size_t verticesAt =
+        Stream(GL_ARRAY_BUFFER, uiVertices_, uiVertexData_.data(), uiVertexData_.size() * sizeof(UiVertex));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          Offset(verticesAt + offsetof(UiVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(verticesAt + offsetof(UiVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(verticesAt + offsetof(UiVertex, color)));
+    const std::size_t indicesAt = Stream(GL_ELEMENT_ARRAY_BUFFER, uiIndices_, uiIndexData_.data(),
+                                         uiIndexData_.size() * sizeof(std::uint32_t));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -462,7 +470,7 @@ void Device::DrawUi(const UiCanvasDraw& canvas, std::int64_t frame) {
     for (const UiBatch& b : uiBatches_) {
         ApplyClip(b.clip);
         glBindTexture(GL_TEXTURE_2D, b.texture);
-        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, Offset(std::size_t(b.first) * sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, b.count, GL_UNSIGNED_INT, Offset(indicesAt + std::size_t(b.first) * sizeof(std::uint32_t)));
         ++counters_.drawCalls;
         counters_.triangles += b.count / 3;
     }
@@ -473,6 +481,9 @@ void Device::DrawUi(const UiCanvasDraw& canvas, std::int64_t frame) {
 void Device::EndFrame(std::int64_t frame) {
     texts_->Sweep(frame);
     glBindSampler(0, 0);
+    // Nothing presents an offscreen frame, and Mesa keeps every unfinished
+    // one's commands and buffers: without this, memory grows each frame.
+    if (framebuffer_) glFinish();
 }
 
 Bitmap Device::ReadPixels() const {

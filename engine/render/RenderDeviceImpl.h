@@ -71,6 +71,14 @@ struct ViewSetup {
     Vec3 up{0, 1, 0};
 };
 
+// A buffer of per-frame data (instances, particles, UI vertices) that a frame
+// appends to and the next frame starts over.
+struct StreamBuffer {
+    Buffer buffer;
+    std::size_t capacity = 0;  // bytes of storage
+    std::size_t cursor = 0;    // bytes written this frame
+};
+
 struct FrameCounters {
     int drawCalls = 0;
     int triangles = 0;
@@ -161,19 +169,15 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextCache> texts_;
 
-    Buffer instanceBuffer_;
-    std::size_t instanceCapacity_ = 0;
+    StreamBuffer instances_;
     std::vector<float> instanceData_;
     VertexArray emptyVao_;
     VertexArray particleVao_;
     Buffer particleCorners_;
-    Buffer particleBuffer_;
-    std::size_t particleCapacity_ = 0;
+    StreamBuffer particleStream_;
     VertexArray uiVao_;
-    Buffer uiVertices_;
-    Buffer uiIndices_;
-    std::size_t uiVertexCapacity_ = 0;
-    std::size_t uiIndexCapacity_ = 0;
+    StreamBuffer uiVertices_;
+    StreamBuffer uiIndices_;
     std::vector<UiVertex> uiVertexData_;
     std::vector<std::uint32_t> uiIndexData_;
     std::vector<UiBatch> uiBatches_;

@@ -65,7 +65,7 @@ struct HumanLook {
     float width = 1.0f;  // torso and limb thickness
 };
 
-void BuildHuman(Maker& m, Transform& root, const HumanLook& look, Joints& j) {
+float BuildHuman(Maker& m, Transform& root, const HumanLook& look, Joints& j) {
     const float w = look.width;
     j[J::Root] = &root;
     Transform& hips = *(j[J::Hips] = m.Node(root, "Hips", {0, 1.0f, 0}));
@@ -93,6 +93,7 @@ void BuildHuman(Maker& m, Transform& root, const HumanLook& look, Joints& j) {
         m.Box(knee, "Shin", {0, -0.21f, 0}, {0.14f * w, 0.44f, 0.15f * w}, look.trousers);
         m.Box(knee, "Foot", {0, -0.45f, 0.05f}, {0.15f, 0.08f, 0.28f}, look.shoes);
     }
+    return w;
 }
 
 const Color kShirts[4] = {Rgb(0.27f, 0.33f, 0.45f), Rgb(0.42f, 0.32f, 0.22f), Rgb(0.55f, 0.53f, 0.45f),
@@ -105,7 +106,7 @@ const Color kSteel = Rgb(0.62f, 0.63f, 0.68f);
 const Color kWood = Rgb(0.45f, 0.28f, 0.14f);
 const Color kOlive = Rgb(0.3f, 0.34f, 0.2f);
 
-void BuildZombie(Maker& m, Transform& root, bool crawler, Joints& j) {
+float BuildZombie(Maker& m, Transform& root, bool crawler, Joints& j) {
     HumanLook look;
     look.skin = crawler ? Rgb(0.56f, 0.6f, 0.5f) : Rgb(0.47f, 0.56f, 0.4f);
     look.shirt = kShirts[m.Variant()];
@@ -113,14 +114,15 @@ void BuildZombie(Maker& m, Transform& root, bool crawler, Joints& j) {
     look.trousers = Rgb(0.2f, 0.2f, 0.24f);
     look.shoes = Rgb(0.12f, 0.1f, 0.09f);
     look.eyes = kZombieEyes;
-    BuildHuman(m, root, look, j);
+    const float width = BuildHuman(m, root, look, j);
     m.Box(*j[J::Spine], "Wound", {0.08f, 0.36f, 0.135f}, {0.16f, 0.14f, 0.02f}, kBlood, {0, 0, 20});
     if (m.Variant() % 2 == 0)
         m.Box(*j[J::Head], "Hair", {0, 0.34f, -0.01f}, {0.27f, 0.05f, 0.28f}, Rgb(0.14f, 0.11f, 0.09f));
     if (crawler) m.Box(*j[J::KneeL], "Torn", {0, -0.2f, 0.08f}, {0.15f, 0.18f, 0.02f}, kBlood);
+    return width;
 }
 
-void BuildAxeBoss(Maker& m, Transform& root, Joints& j) {
+float BuildAxeBoss(Maker& m, Transform& root, Joints& j) {
     HumanLook look;
     look.skin = Rgb(0.55f, 0.32f, 0.28f);
     look.shirt = Rgb(0.5f, 0.29f, 0.25f);
@@ -129,7 +131,7 @@ void BuildAxeBoss(Maker& m, Transform& root, Joints& j) {
     look.shoes = Rgb(0.1f, 0.08f, 0.07f);
     look.eyes = kRedEyes;
     look.width = 1.25f;
-    BuildHuman(m, root, look, j);
+    const float width = BuildHuman(m, root, look, j);
     m.Box(*j[J::ShoulderL], "Pad", {0, 0.02f, 0}, {0.24f, 0.12f, 0.26f}, kSteel);
     m.Box(*j[J::ShoulderR], "Pad", {0, 0.02f, 0}, {0.24f, 0.12f, 0.26f}, kSteel);
     m.Box(*j[J::Hips], "Belt", {0, 0.08f, 0}, {0.46f, 0.07f, 0.28f}, Rgb(0.15f, 0.1f, 0.06f));
@@ -137,9 +139,10 @@ void BuildAxeBoss(Maker& m, Transform& root, Joints& j) {
     m.Rod(hand, "Haft", {0, -0.35f, 0.3f}, 0.06f, 1.1f, kWood);
     m.Box(hand, "Blade", {0, -0.27f, 0.72f}, {0.05f, 0.42f, 0.3f}, kSteel);
     j[J::Tip] = m.Node(hand, "Tip", {0, -0.35f, 0.85f});
+    return width;
 }
 
-void BuildBomberBoss(Maker& m, Transform& root, Joints& j) {
+float BuildBomberBoss(Maker& m, Transform& root, Joints& j) {
     HumanLook look;
     look.skin = Rgb(0.62f, 0.62f, 0.36f);
     look.shirt = Rgb(0.5f, 0.48f, 0.3f);
@@ -148,7 +151,7 @@ void BuildBomberBoss(Maker& m, Transform& root, Joints& j) {
     look.shoes = Rgb(0.12f, 0.1f, 0.09f);
     look.eyes = Rgb(0.5f, 1.0f, 0.2f);
     look.width = 1.4f;
-    BuildHuman(m, root, look, j);
+    const float width = BuildHuman(m, root, look, j);
     Transform& spine = *j[J::Spine];
     m.Shape(spine, "Belly", PrimitiveType::Sphere, {0, 0.2f, 0.14f}, {0.7f, 0.62f, 0.56f}, look.skin);
     const Color glow = Rgb(0.5f, 1.0f, 0.15f);
@@ -161,9 +164,10 @@ void BuildBomberBoss(Maker& m, Transform& root, Joints& j) {
                 Rgb(0.35f, 0.03f, 0.0f));
     }
     j[J::Tip] = m.Node(spine, "Tip", {0, 0.2f, 0.45f});
+    return width;
 }
 
-void BuildGunnerBoss(Maker& m, Transform& root, Joints& j) {
+float BuildGunnerBoss(Maker& m, Transform& root, Joints& j) {
     HumanLook look;
     look.skin = Rgb(0.45f, 0.5f, 0.55f);
     look.shirt = Rgb(0.28f, 0.31f, 0.2f);
@@ -172,7 +176,7 @@ void BuildGunnerBoss(Maker& m, Transform& root, Joints& j) {
     look.shoes = Rgb(0.1f, 0.1f, 0.1f);
     look.eyes = kRedEyes;
     look.width = 1.2f;
-    BuildHuman(m, root, look, j);
+    const float width = BuildHuman(m, root, look, j);
     m.Box(*j[J::Spine], "Plate", {0, 0.32f, 0.15f}, {0.46f, 0.4f, 0.06f}, Rgb(0.3f, 0.3f, 0.33f));
     m.Box(*j[J::Head], "Helmet", {0, 0.3f, 0}, {0.3f, 0.14f, 0.31f}, Rgb(0.2f, 0.22f, 0.18f));
     Transform& arm = *j[J::ElbowR];
@@ -180,6 +184,7 @@ void BuildGunnerBoss(Maker& m, Transform& root, Joints& j) {
     m.Rod(arm, "Barrel", {0, -0.34f, 0.52f}, 0.05f, 0.3f, kMetal);
     m.Box(arm, "Drum", {0, -0.44f, 0.08f}, {0.1f, 0.12f, 0.14f}, Rgb(0.35f, 0.3f, 0.15f));
     j[J::Tip] = m.Node(arm, "Tip", {0, -0.34f, 0.68f});
+    return width;
 }
 
 void BuildDog(Maker& m, Transform& root, Joints& j) {
@@ -317,8 +322,8 @@ void BlobShadow(Maker& m, Transform& rigObject, float width, float length) {
 
 }  // namespace
 
-void BuildBody(Runtime& runtime, RigKind kind, WeaponModel weapon, Transform& root, int layer, const Palette& palette,
-               Joints& joints) {
+float BuildBody(Runtime& runtime, RigKind kind, WeaponModel weapon, Transform& root, int layer, const Palette& palette,
+                Joints& joints) {
     joints.fill(nullptr);
     Maker m(runtime, layer, palette);
     if (Transform* rigObject = root.Parent(); rigObject && kind != RigKind::PlayerArms && kind != RigKind::Weapon) {
@@ -330,38 +335,34 @@ void BuildBody(Runtime& runtime, RigKind kind, WeaponModel weapon, Transform& ro
     }
     switch (kind) {
         case RigKind::Zombie:
-            BuildZombie(m, root, false, joints);
-            break;
+            return BuildZombie(m, root, false, joints);
         case RigKind::Crawler:
-            BuildZombie(m, root, true, joints);
-            break;
+            return BuildZombie(m, root, true, joints);
         case RigKind::Dog:
             BuildDog(m, root, joints);
-            break;
+            return 0.0f;
         case RigKind::BossAxe:
-            BuildAxeBoss(m, root, joints);
             root.LocalScale(Vec3(1.45f));
-            break;
+            return BuildAxeBoss(m, root, joints);
         case RigKind::BossBomber:
-            BuildBomberBoss(m, root, joints);
             root.LocalScale(Vec3(1.3f));
-            break;
+            return BuildBomberBoss(m, root, joints);
         case RigKind::BossGunner:
-            BuildGunnerBoss(m, root, joints);
             root.LocalScale(Vec3(1.4f));
-            break;
+            return BuildGunnerBoss(m, root, joints);
         case RigKind::PlayerArms: {
             joints[J::Root] = &root;
             const Grip grip = BuildWeapon(m, root, weapon, joints);
             Arm(m, root, "Arm.R", {0.1f, -0.15f, -0.3f}, grip.right, joints[J::ShoulderR]);
             Arm(m, root, "Arm.L", {-0.17f, -0.17f, -0.06f}, grip.left, joints[J::ShoulderL]);
-            break;
+            return 0.0f;
         }
         case RigKind::Weapon:
             joints[J::Root] = &root;
             BuildWeapon(m, root, weapon, joints);
-            break;
+            return 0.0f;
     }
+    return 0.0f;
 }
 
 }  // namespace engine::rig

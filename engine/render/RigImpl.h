@@ -22,9 +22,17 @@ struct Palette {
 };
 
 // Builds the body of `kind` under `root` (the rig's "Rig" child, already made)
-// and fills the joints that body has; the others stay null. New objects take `layer`.
-void BuildBody(Runtime& runtime, RigKind kind, WeaponModel weapon, Transform& root, int layer, const Palette& palette,
+// and fills the joints that body has; the others stay null. New objects take
+// `layer`. Returns the thickness of a human body (1 for a plain one), 0 for
+// the other kinds.
+float BuildBody(Runtime& runtime, RigKind kind, WeaponModel weapon, Transform& root, int layer, const Palette& palette,
                Joints& joints);
+
+// Makes a built human body a ragdoll: held (kinematic) rigid bodies with box
+// colliders on `layer` for the pelvis and torso, head, upper and lower arms and
+// legs, joined at the neck, shoulders, elbows, hips and knees. `width` is what
+// BuildBody returned.
+void BuildRagdoll(const Joints& joints, float width, int layer);
 
 struct PoseTargets {
     Vec3 angles[CharacterRig::kJointCount]{};  // local Euler degrees per joint

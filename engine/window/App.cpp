@@ -23,9 +23,9 @@ namespace {
 constexpr double kFixedStep = 1.0 / 60.0;
 
 #if defined(__ANDROID__)
-constexpr bool kGles = true;
+constexpr bool kAlwaysGles = true;
 #else
-constexpr bool kGles = false;
+constexpr bool kAlwaysGles = false;
 #endif
 
 std::atomic<bool> gInterrupted{false};
@@ -80,7 +80,7 @@ int RunScreenshot(AppOptions& o) {
     o.runtime.headless = true;  // a picture, no sound
     Runtime runtime(std::move(o.runtime));
     std::string error;
-    const auto view = OffscreenView::Create(runtime, {o.width, o.height, false}, error);
+    const auto view = OffscreenView::Create(runtime, {o.width, o.height, o.gles || kAlwaysGles}, error);
     if (!view) {
         std::fprintf(stderr, "vendrel: cannot render offscreen: %s\n", error.c_str());
         return 1;
@@ -114,7 +114,7 @@ int RunWindowed(AppOptions& o) {
     window::GlWindowOptions w;
     w.width = o.width;
     w.height = o.height;
-    w.gles = kGles;
+    w.gles = o.gles || kAlwaysGles;
     std::string error;
     const auto window = window::GlWindow::Open(w, error);
     if (!window) {

@@ -19,6 +19,7 @@ struct AppOptions {
     std::filesystem::path screenshot;  // render offscreen, write the last frame as a PNG, exit
     int width = 1280;                  // the screenshot's size and the window's first size
     int height = 720;
+    bool gles = false;  // draw through an OpenGL ES 3.0 context, as phones do
     // Runs once the runtime exists, before the first scene loads (the game
     // uses it to pick a mission from the command line).
     std::function<void(Runtime&)> beforeStart;

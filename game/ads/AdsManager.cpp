@@ -1,6 +1,7 @@
 #include "game/ads/AdsManager.h"
 
 #include "engine/core/Api.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/TimeSpan.h"
@@ -336,11 +337,11 @@ void AdsManager::SetEventWithParam(const std::string& ScreenName, const std::str
 
 engine::Transform* AdsManager::PopUpParent() const {
     if (engine::GameObject* canvas = CanvasObj.Get()) return canvas->transform();
-    // No screen registered its canvas: the active scene's first root canvas
-    // that is not an ad canvas (a duplicate manager's lives there a frame).
+    // No screen registered its canvas: the first canvas that is a root object
+    // of the active scene (managers keep canvases of their own as children,
+    // and a duplicate manager sits in a freshly loaded scene for a frame).
     for (engine::Canvas* c : engine::FindObjectsOfType<engine::Canvas>())
-        if (c->IsRootCanvas() && c->gameObject()->GetScene() == &engine::Scenes().ActiveScene() &&
-            !c->gameObject()->GetComponentInParent<AdsManager>())
+        if (!c->transform()->Parent() && c->gameObject()->GetScene() == &engine::Scenes().ActiveScene())
             return c->transform();
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "game/ads/DialogBox.h"
 
+#include <utility>
+
 #include "engine/core/Api.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
@@ -97,6 +99,7 @@ void DialogBox::SetPopUpDetails(const std::string& popUpName, const std::string&
 }
 
 void DialogBox::PositiveButtonCallBack() {
+    if (std::exchange(answered_, true)) return;  // a second press before the dialog is gone
     const std::string& name = gameObject()->Name();
     AdsManager* ads = AdsManager::Instance();
     if (name == "RateUsPopUp") {
@@ -112,6 +115,7 @@ void DialogBox::PositiveButtonCallBack() {
 }
 
 void DialogBox::NegativeButtonCallBack() {
+    if (std::exchange(answered_, true)) return;
     const std::string& name = gameObject()->Name();
     AdsManager* ads = AdsManager::Instance();
     if (ads && name == "AgePopUp") {

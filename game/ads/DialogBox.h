@@ -51,6 +51,8 @@ private:
     void CommonStart(const std::string& popUpName, const std::string& heading, engine::Sprite* image);
     void SingleButton(const std::string& caption);
     void Finish(const std::string& heading);
+
+    bool answered_ = false;
 };
 
 }  // namespace Vendrel

@@ -28,15 +28,15 @@ public:
     using OnClick = std::function<void()>;
 
     struct Parameters {
-        std::string TopBar;  // empty: the bar shows Title
-        std::string Title;
-        std::string Detail;
-        std::string Positive;  // empty: no positive button
-        std::string Negative;  // empty: no negative button
+        std::string TopBar{};  // empty: the bar shows Title
+        std::string Title{};
+        std::string Detail{};
+        std::string Positive{};  // empty: no positive button
+        std::string Negative{};  // empty: no negative button
         engine::Sprite* Icon = nullptr;  // none: no icon frame
-        OnClick OnPositive;
-        OnClick OnNegative;
-        OnClick OnExit;
+        OnClick OnPositive{};
+        OnClick OnNegative{};
+        OnClick OnExit{};
     };
 
     void Awake() override;

@@ -4,13 +4,8 @@
 
 #include "engine/core/Api.h"
 #include "engine/routines/Waits.h"
-#include "game/ai/DamageNumbers.h"
 #include "game/ai/EnemyMotion.h"
-#include "game/ai/EnemySounds.h"
-#include "game/missions/GameController.h"
-#include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
-#include "game/missions/UIController.h"
 #include "game/player/playercontroller.h"
 
 namespace Vendrel::AI {
@@ -24,31 +19,19 @@ constexpr float kCorpseSeconds = 6.0f;
 }  // namespace
 
 void BasicAI::Sync::Reflect(engine::Reflector& r) {
-    r.Field("name", name);
-    r.Field("animationIndex", animationIndex);
-    r.Field("agentSpeed", agentSpeed);
+    EnemySync::Reflect(r);
     r.Field("attackRange", attackRange);
 }
 
 void BasicAI::Reflect(engine::Reflector& r) {
     r.Field("Type", Type);
     r.Field("syncFollow", syncFollow);
-    r.Field("IsAlert", IsAlert);
     r.Field("target", target);
-    r.Field("health", health);
     r.Field("startDelay", startDelay);
-    r.Field("damageTextTemplate", damageTextTemplate);
     r.Field("Damage", Damage);
-    r.Field("audioSource", audioSource);
-    r.Field("hitSounds", hitSounds);
-    r.Field("attackSounds", attackSounds);
+    ReflectShared(r);
     r.Method("OnDamage", &BasicAI::OnDamage);
-    r.Method("OnHit", &BasicAI::OnHit);
     r.Method("OnAttack", &BasicAI::OnAttack);
-    r.Method("OnHitSound", &BasicAI::OnHitSound);
-    r.Method("OnAttackSound", &BasicAI::OnAttackSound);
-    r.Method("DogAttackFreez", &BasicAI::DogAttackFreez);
-    r.Method("DogAttack", &BasicAI::DogAttack);
 }
 
 void BasicAI::SetBossData(const ShadowEnemyDog& dog) {
@@ -60,17 +43,12 @@ void BasicAI::SetBossData(const ShadowEnemyDog& dog) {
 
 void BasicAI::Start() {
     SelectType();
-    if (GameController* gc = GameController::Instance(); gc && gc->playerController)
-        tempTarget = gc->playerController->transform();
-    if (IsAlert) target = tempTarget;
+    TakePlayer();
     maxHealth = health;
 }
 
 void BasicAI::SelectType() {
-    isAlive = true;
-    agent = GetComponent<engine::NavMeshAgent>();
-    anim = GetComponent<engine::Animator>();
-    if (agent) agent->Enabled(false);
+    TakeParts();
     StopAllRoutines();
     StartRoutine(IdleBehavior());
     OnAttackSound();
@@ -155,9 +133,7 @@ void BasicAI::OnHitDamage(const AI::Damage& damage) {
     ShowHittEffect(damage.hitPosition, damage.value);
     if (health <= 0.0f) {
         Death();
-        const bool isHead = damage.hitPart == HitPart::Head;
-        if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(isHead);
-        if (UIController* ui = GameController::Display(); ui && isHead) ui->OnHeadShot("head shot");
+        ReportKill(damage.hitPart == HitPart::Head);
     } else if (!IsHit) {
         IsHit = true;
         if (engine::Animator* a = anim.Get()) a->SetTrigger(kHit);
@@ -178,13 +154,6 @@ void BasicAI::Death() {
     engine::Destroy(gameObject(), kCorpseSeconds);
 }
 
-void BasicAI::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
-    if (damageTextTemplate && effectCount > 0.0f)
-        ShowDamageNumbers(*damageTextTemplate, hitPoint, tempTarget ? tempTarget->LocalRotation() : engine::Identity(),
-                          damage, effectCount, effectTime);
-    OnHitSound();
-}
-
 void BasicAI::OnDamage() {
     if (!isAlive) return;
     engine::Rt().GetHaptics().Vibrate();
@@ -193,25 +162,6 @@ void BasicAI::OnDamage() {
     OnAttackSound();
 }
 
-void BasicAI::OnHit(int id) { IsHit = id == 1; }
-
 void BasicAI::OnAttack(int /*id*/) { engine::Log().Info("Attack Id"); }
-
-void BasicAI::OnHitSound() { PlayEnemySound(audioSource.Get(), hitSounds, currentSync.animationIndex); }
-
-void BasicAI::OnAttackSound() { PlayEnemySound(audioSource.Get(), attackSounds, currentSync.animationIndex); }
-
-void BasicAI::DogAttackFreez() {
-    IsHit = true;
-    currentSync.agentSpeed = 0.0f;
-    if (engine::Animator* a = anim.Get()) a->Speed(0.0f);
-}
-
-void BasicAI::DogAttack() {
-    if (!isAlive) return;
-    if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
-    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(false);
-    Death();
-}
 
 }  // namespace Vendrel::AI

@@ -9,20 +9,11 @@
 // per loop, its "Hit" state raises OnHit(1) at its start and OnHit(0) at its
 // end. Parameters: "Type" (float), "State" (int: 0 idle, 1 chase, 2 bite,
 // 10 dead), "IsDead" and "Hit" (triggers).
-#include <string>
 #include <vector>
 
 #include "engine/animation/AnimationHash.h"
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Reflect.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/routines/Routine.h"
-#include "game/ai/Damage.h"
+#include "game/ai/EnemyBrain.h"
 
 namespace Vendrel {
 struct ShadowEnemyDog;
@@ -30,17 +21,15 @@ struct ShadowEnemyDog;
 
 namespace Vendrel::AI {
 
-class BasicAI : public engine::Component {
+class BasicAI : public EnemyBrain {
 public:
     // Movement style; the index into syncFollow.
     enum class AIType : int { Smiple = 0, Hide = 1, Injured = 2, Run = 3, RunFast = 4, Jump = 5 };
 
     // One movement style.
-    struct Sync {
-        std::string name;             // a label only
-        float animationIndex = 0.0f;  // the animator's "Type"; also picks the attack and hit sounds
-        float agentSpeed = 0.0f;      // chase speed, m/s
-        float attackRange = 0.0f;     // straight-line metres at which it stops and bites
+    // animationIndex is the animator's "Type"; agentSpeed the chase speed.
+    struct Sync : EnemySync {
+        float attackRange = 0.0f;  // straight-line metres at which it stops and bites
         void Reflect(engine::Reflector& r);
     };
 
@@ -61,18 +50,9 @@ public:
     // Damage intake from the hit points; ignored once dead.
     void OnHitDamage(const AI::Damage& damage);
     void Death();
-    // Floating damage numbers at `hitPoint`, then a hit sound.
-    void ShowHittEffect(const engine::Vec3& hitPoint, float damage);
-    // Animation events: the bite lands; the flinch starts (1) and ends (0); a log line.
+    // Animation events: the bite lands; a log line. (The flinch's OnHit is shared.)
     void OnDamage();
-    void OnHit(int id);
     void OnAttack(int id);
-    // One hit or attack clip, unless the source is already sounding.
-    void OnHitSound();
-    void OnAttackSound();
-    // Messages of the companion dog: hold it still, then kill it.
-    void DogAttackFreez();
-    void DogAttack();
     // Straight-line distance to the target (kept in tempDistance) within `range`.
     [[nodiscard]] bool IsAgentDistance(float range);
     engine::Routine IdleBehavior();
@@ -81,29 +61,18 @@ public:
     AIType Type = AIType::Smiple;
     std::vector<Sync> syncFollow;  // one per AIType, in its order
     Sync currentSync;
-    bool isAlive = true;
-    bool IsAlert = false;  // hunts when set; cleared at death
-    engine::Ref<engine::Transform> target;
-    float health = 100.0f;
-    engine::Ref<engine::GameObject> damageTextTemplate;  // a WorldText
     // One bite, on the player's 0 ... 1000 scale.
     float Damage = 20.0f;
-    engine::Ref<engine::AudioSource> audioSource;
-    std::vector<engine::Ref<engine::AudioClip>> hitSounds;
-    std::vector<engine::Ref<engine::AudioClip>> attackSounds;
 
 private:
+    EnemySync& Gait() override { return currentSync; }
+    void DogKilled() override { Death(); }
+    void Held() override { IsHit = true; }  // IsHit here: flinching or held, no movement
 
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<engine::Transform> tempTarget;  // the player, taken at start
     float maxHealth = 100.0f;
     float startDelay = 0.0f;  // seconds between becoming alert and the chase
     bool isAttack = false;    // in bite range
     float tempDistance = 0.0f;
-    float effectTime = 1.0f;   // seconds a damage number lives
-    float effectCount = 3.0f;  // damage numbers per hit
-    bool IsHit = false;        // flinching or held: no movement
 };
 
 }  // namespace Vendrel::AI

@@ -7,11 +7,10 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/Waits.h"
-#include "game/ai/DamageNumbers.h"
+#include "game/ai/BossHitPoint.h"
 #include "game/ai/EnemyMotion.h"
-#include "game/ai/EnemySounds.h"
+#include "game/ai/RagdollHitPoints.h"
 #include "game/missions/GameController.h"
-#include "game/missions/MissionHandler.h"
 #include "game/missions/ShadowEnemy.h"
 #include "game/missions/SoundController.h"
 #include "game/missions/UIController.h"
@@ -23,8 +22,6 @@ namespace {
 
 constexpr int kIsJump = engine::AnimationHash("IsJump");
 constexpr int kGround = engine::AnimationHash("Ground");
-constexpr int kHitBack = engine::AnimationHash("HitBack");
-constexpr int kDogAttack = engine::AnimationHash("DogAttack");
 
 constexpr float kTurnRate = 5.0f;  // share of the way to facing the player per second while in range
 constexpr float kFacing = 0.989f;  // |dot| of the rotations at which it counts as facing
@@ -50,10 +47,6 @@ void PlaySound(SoundController::SoundType type) {
     if (SoundController* sound = SoundController::Instance()) sound->PlaySound(type);
 }
 
-void ReportKill(bool isHead) {
-    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(isHead);
-}
-
 // A copy of an effect template that removes itself after `seconds`.
 void SpawnEffect(const engine::Ref<engine::GameObject>& effect, const engine::Vec3& at) {
     if (effect) engine::Destroy(engine::Instantiate(*effect, at, engine::Identity()), kEffectLife);
@@ -62,18 +55,14 @@ void SpawnEffect(const engine::Ref<engine::GameObject>& effect, const engine::Ve
 }  // namespace
 
 void BossManager::Sync::Reflect(engine::Reflector& r) {
-    r.Field("name", name);
-    r.Field("animationIndex", animationIndex);
-    r.Field("agentSpeed", agentSpeed);
+    EnemySync::Reflect(r);
     r.Field("attackRange", attackRange);
 }
 
 void BossManager::Reflect(engine::Reflector& r) {
     r.Field("bossType", bossType);
     r.Field("syncFollow", syncFollow);
-    r.Field("IsAlert", IsAlert);
     r.Field("IsRagdoll", IsRagdoll);
-    r.Field("health", health);
     r.Field("attackTime", attackTime);
     r.Field("explodeParticle", explodeParticle);
     r.Field("explodeDamage", explodeDamage);
@@ -81,22 +70,14 @@ void BossManager::Reflect(engine::Reflector& r) {
     r.Field("earthQuickDamage", earthQuickDamage);
     r.Field("pistol", pistol);
     r.Field("bullet", bullet);
-    r.Field("damageTextTemplate", damageTextTemplate);
     r.Field("forwardLenght", forwardLenght);
     r.Field("jumpSpeed", jumpSpeed);
     r.Field("jumpDelay", jumpDelay);
     r.Field("IsJump", IsJump);
-    r.Field("audioSource", audioSource);
-    r.Field("hitSounds", hitSounds);
-    r.Field("attackSounds", attackSounds);
     r.Field("bossBodies", bossBodies);
+    ReflectShared(r);
     r.Method("OnAttack", &BossManager::OnAttack);
     r.Method("OnFireEvent", &BossManager::OnFireEvent);
-    r.Method("OnHit", &BossManager::OnHit);
-    r.Method("OnHitSound", &BossManager::OnHitSound);
-    r.Method("OnAttackSound", &BossManager::OnAttackSound);
-    r.Method("DogAttackFreez", &BossManager::DogAttackFreez);
-    r.Method("DogAttack", &BossManager::DogAttack);
 }
 
 void BossManager::SetBossData(const ShadowEnemyBoss& temp) {
@@ -112,10 +93,11 @@ void BossManager::SetBossData(const ShadowEnemyBoss& temp) {
 void BossManager::Start() {
     ShowBody();
     SelectType();
-    if (IsRagdoll) SetRigidBody(true);
-    if (GameController* gc = GameController::Instance(); gc && gc->playerController)
-        tempTarget = gc->playerController->transform();
-    if (IsAlert) target = tempTarget;
+    if (IsRagdoll) {
+        SetRigidBody(true);
+        PlaceRagdollHitPoints<BossHitPoint>(*gameObject());
+    }
+    TakePlayer();
     maxHealth = health;
     if (tempTarget) tempPositon = tempTarget->Position();
 }
@@ -126,10 +108,7 @@ void BossManager::ShowBody() {
 }
 
 void BossManager::SelectType() {
-    isAlive = true;
-    agent = GetComponent<engine::NavMeshAgent>();
-    anim = GetComponent<engine::Animator>();
-    if (agent) agent->Enabled(false);
+    TakeParts();
     StopAllRoutines();
     StartRoutine(IdleBehavior());
     if (audioSource && !hitSounds.empty() && hitSounds[0]) audioSource->PlayOneShot(hitSounds[0]);
@@ -359,19 +338,11 @@ void BossManager::Die(const Damage& damage) {
     isAlive = false;
     health = 0.0f;
     StopAgent(agent.Get());
-    if (IsRagdoll) {
-        if (anim) anim->Enabled(false);
-        if (agent) agent->Enabled(false);
-        SetRigidBody(false);
-        engine::Rigidbody* part =
-            damage.hitTransform ? damage.hitTransform->GetComponent<engine::Rigidbody>() : nullptr;
-        if (part && damage.killerTransform) part->AddForce(damage.killerTransform->Forward() * kRagdollPush);
-    } else if (anim) {
+    if (IsRagdoll)
+        FallAsRagdoll(damage, kRagdollPush);
+    else if (anim)
         anim->SetTrigger(kIsDead);
-    }
-    const bool isHead = damage.hitPart == HitPart::Head;
-    if (UIController* ui = GameController::Display(); ui && isHead) ui->OnHeadShot("head shot");
-    ReportKill(isHead);
+    ReportKill(damage.hitPart == HitPart::Head);
     StopAllRoutines();
     engine::Destroy(gameObject(), kCorpseSeconds);
 }
@@ -383,43 +354,8 @@ void BossManager::Enrage() {
     attackTime = kEnragedCoolDown;
 }
 
-void BossManager::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
-    if (damageTextTemplate && effectCount > 0.0f)
-        ShowDamageNumbers(*damageTextTemplate, hitPoint, tempTarget ? tempTarget->LocalRotation() : engine::Identity(),
-                          damage, effectCount, effectTime);
-    OnHitSound();
-}
+// --- the companion dog -----------------------------------------------------------
 
-void BossManager::SetRigidBody(bool value) { SetKinematic(*gameObject(), rigidbodies, value); }
-
-// --- animation events, sounds and the companion dog -------------------------------
-
-void BossManager::OnHit(int id) {
-    IsHit = id == 1;
-    if (id == 10) {
-        hitBack = false;
-        if (anim) anim->SetBool(kHitBack, false);
-    }
-}
-
-void BossManager::OnHitSound() { PlayEnemySound(audioSource.Get(), hitSounds, currentSync.animationIndex); }
-
-void BossManager::OnAttackSound() { PlayEnemySound(audioSource.Get(), attackSounds, currentSync.animationIndex); }
-
-void BossManager::DogAttackFreez() {
-    currentSync.agentSpeed = 0.0f;
-    if (anim) anim->Speed(0.0f);
-}
-
-void BossManager::DogAttack() {
-    if (!isAlive) return;
-    isAlive = false;
-    if (anim) anim->Speed(1.0f);
-    StopAgent(agent.Get());
-    if (anim) anim->SetTrigger(kDogAttack);
-    if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
-    ReportKill(false);
-    engine::Destroy(gameObject(), kCorpseSeconds);
-}
+void BossManager::DogKilled() { FallToDog(kCorpseSeconds); }
 
 }  // namespace Vendrel::AI

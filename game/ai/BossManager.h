@@ -16,22 +16,12 @@
 // "DogAttack" (triggers), "Ground" and "HitBack" (bools).
 //
 // Index: records, operations, routines, configuration, state.
-#include <string>
 #include <vector>
 
 #include "engine/animation/AnimationHash.h"
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/Reflect.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/routines/Routine.h"
-#include "game/ai/Damage.h"
+#include "game/ai/EnemyBrain.h"
 
 namespace Vendrel {
 struct ShadowEnemyBoss;
@@ -39,17 +29,14 @@ struct ShadowEnemyBoss;
 
 namespace Vendrel::AI {
 
-class BossManager : public engine::Component {
+class BossManager : public EnemyBrain {
 public:
     // Also the index into syncFollow and bossBodies, and the animator's "Type".
     enum class BossType : int { AxeKing = 0, SuicideAttack = 1, Shooter = 2 };
 
-    // One boss kind's movement data.
-    struct Sync {
-        std::string name;             // shown on the display when the boss wakes
-        float animationIndex = 0.0f;  // picks the hit and attack sounds
-        float agentSpeed = 0.0f;      // chase speed, m/s
-        float attackRange = 0.0f;     // straight-line metres at which it attacks; attacks reach 1.5 times this
+    // One boss kind's movement data; its name shows on the display when the boss wakes.
+    struct Sync : EnemySync {
+        float attackRange = 0.0f;  // straight-line metres at which it attacks; attacks reach 1.5 times this
         void Reflect(engine::Reflector& r);
     };
 
@@ -73,16 +60,6 @@ public:
     void OnFireEvent(int id);
     // The bloated boss's blast: hurts the player in reach, counts as a kill and removes the boss.
     void OnExpolsion();
-    // Animation event: 1 sets IsHit, anything else clears it; 10 also ends a knock-back.
-    void OnHit(int id);
-    // One hit or attack clip, unless the source is already sounding.
-    void OnHitSound();
-    void OnAttackSound();
-    // Messages of the companion dog: hold it still, then kill it.
-    void DogAttackFreez();
-    void DogAttack();
-    // Makes every rigid body below the boss kinematic (true) or simulated.
-    void SetRigidBody(bool value);
     // Straight-line distance from this frame's targetPosition to the boss below `range`.
     [[nodiscard]] bool IsAgentDistance(float range) const;
     // A random point of the navigation mesh near the boss; a step forward when none is near.
@@ -96,22 +73,18 @@ public:
 
     BossType bossType = BossType::AxeKing;
     std::vector<Sync> syncFollow;  // one per BossType, in its order
-    Sync currentSync;              // the axe king's attackRange changes when it enrages
-    bool isAlive = true;
-    bool IsAlert = false;                     // hunts when set
-    engine::Ref<engine::Transform> target;    // the player while chasing; empty during a cool-down
-    float health = 100.0f;
-    float maxHealth = 100.0f;                 // health at start
-    engine::Ref<engine::GameObject> damageTextTemplate;  // a WorldText; none shows no numbers
-    engine::Ref<engine::AudioSource> audioSource;
-    std::vector<engine::Ref<engine::AudioClip>> hitSounds;
-    std::vector<engine::Ref<engine::AudioClip>> attackSounds;  // [0] ground smash, [1] heavy blow
+    Sync currentSync;          // the axe king's attackRange changes when it enrages
+    float maxHealth = 100.0f;  // health at start
+    // target: the player while chasing, empty during a cool-down;
+    // attackSounds: [0] ground smash, [1] heavy blow.
     // The drawn bodies with their hit colliders, one per BossType; the boss
     // shows the one of its type when it starts (a rig builds its body once,
     // so one template carries all three).
     std::vector<engine::Ref<engine::GameObject>> bossBodies;
 
 private:
+    EnemySync& Gait() override { return currentSync; }
+    void DogKilled() override;
     void SelectType();
     void ShowBody();
     void Die(const Damage& damage);
@@ -120,17 +93,11 @@ private:
     void StepAside();
     // Every collider of the player within `reach` of the boss takes `damage` as a blast.
     void DamagePlayerWithin(float reach, float damage);
-    void ShowHittEffect(const engine::Vec3& hitPoint, float damage);
     // Turns the body towards the target; true when it faced it closely enough before the turn.
     bool TurnToTarget(float deltaTime);
     [[nodiscard]] bool PathIncomplete() const;
     [[nodiscard]] bool CoolingDown() const;
 
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::NavMeshAgent> agent;
-    engine::Ref<engine::Transform> tempTarget;  // the player, taken at start
-    bool IsRagdoll = false;                     // dies as a ragdoll
-    std::vector<engine::Ref<engine::Rigidbody>> rigidbodies;  // found on first use
     bool IsAttack = false;                      // in attack range of the player
     engine::Vec3 targetPosition{0.0f};          // where the agent is sent this frame
     engine::Vec3 startPosition{0.0f};           // where it stood when it became idle
@@ -144,10 +111,7 @@ private:
     float earthQuickDamage = 50.0f;
     engine::Ref<engine::GameObject> pistol;  // shown while the gunman fires
     engine::Ref<engine::GameObject> bullet;  // a BossBullet template
-    bool hitBack = false;                    // knocked back
-    float effectTime = 1.0f;                 // seconds a damage number lives
-    float effectCount = 3.0f;                // damage numbers per hit
-    bool IsHit = false;                      // facing the player closely enough to attack
+    // IsHit here: facing the player closely enough to attack.
     float forwardLenght = 1.0f;              // leap length, m
     float jumpSpeed = 3.0f;                  // leap speed factor
     float jumpDelay = 2.0f;                  // seconds before the leap

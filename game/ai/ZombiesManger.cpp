@@ -7,15 +7,11 @@
 #include "engine/core/Api.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/Waits.h"
-#include "game/ai/DamageNumbers.h"
 #include "game/ai/EnemyMotion.h"
-#include "game/ai/EnemySounds.h"
-#include "game/missions/GameController.h"
-#include "game/missions/MissionHandler.h"
+#include "game/ai/RagdollHitPoints.h"
+#include "game/ai/ZombieHitPoint.h"
 #include "game/missions/ShadowEnemy.h"
 #include "game/missions/SoundController.h"
-#include "game/missions/UIController.h"
-#include "game/player/playercontroller.h"
 
 namespace Vendrel::AI {
 
@@ -29,11 +25,9 @@ constexpr int kHitType = engine::AnimationHash("HitType");
 constexpr int kDieType = engine::AnimationHash("DieType");
 constexpr int kIsAttack = engine::AnimationHash("IsAttack");
 constexpr int kGround = engine::AnimationHash("Ground");
-constexpr int kHitBack = engine::AnimationHash("HitBack");
 constexpr int kJump = engine::AnimationHash("Jump");
 constexpr int kHitTrigger = engine::AnimationHash("HitTrigger");
 constexpr int kIsDead = engine::AnimationHash("IsDead");
-constexpr int kDogAttack = engine::AnimationHash("DogAttack");
 constexpr int kStandUp = engine::AnimationHash("standUp");
 
 constexpr int kIdleAnimatorType = 0;  // the animator's "Type" before the chase
@@ -59,12 +53,6 @@ void PlaySound(SoundController::SoundType type) {
 
 }  // namespace
 
-void ZombiesManger::Sync::Reflect(engine::Reflector& r) {
-    r.Field("name", name);
-    r.Field("animationIndex", animationIndex);
-    r.Field("agentSpeed", agentSpeed);
-}
-
 void ZombiesManger::Reflect(engine::Reflector& r) {
     r.Field("zombieType", zombieType);
     r.Field("zombieStart", zombieStart);
@@ -72,24 +60,14 @@ void ZombiesManger::Reflect(engine::Reflector& r) {
     r.Field("syncCrawl", syncCrawl);
     r.Field("syncIndex", syncIndex);
     r.Field("startDelay", startDelay);
-    r.Field("IsAlert", IsAlert);
     r.Field("attackDistance", attackDistance);
     r.Field("crwalUpDistance", crwalUpDistance);
     r.Field("IsRagdoll", IsRagdoll);
-    r.Field("health", health);
-    r.Field("damageTextTemplate", damageTextTemplate);
     r.Field("forwardLenght", forwardLenght);
     r.Field("jumpSpeed", jumpSpeed);
-    r.Field("audioSource", audioSource);
-    r.Field("hitSounds", hitSounds);
-    r.Field("attackSounds", attackSounds);
     r.Field("standingBody", standingBody);
     r.Field("crawlingBody", crawlingBody);
-    r.Method("OnHit", &ZombiesManger::OnHit);
-    r.Method("OnHitSound", &ZombiesManger::OnHitSound);
-    r.Method("OnAttackSound", &ZombiesManger::OnAttackSound);
-    r.Method("DogAttackFreez", &ZombiesManger::DogAttackFreez);
-    r.Method("DogAttack", &ZombiesManger::DogAttack);
+    ReflectShared(r);
 }
 
 void ZombiesManger::SetZombieData(const ShadowEnemyZombies& temp) {
@@ -105,17 +83,15 @@ void ZombiesManger::SetZombieData(const ShadowEnemyZombies& temp) {
 
 void ZombiesManger::Start() {
     SelectType();
-    if (IsRagdoll) SetRigidBody(true);
-    if (GameController* gc = GameController::Instance(); gc && gc->playerController)
-        tempTarget = gc->playerController->transform();
-    if (IsAlert) target = tempTarget;
+    if (IsRagdoll) {
+        SetRigidBody(true);
+        PlaceRagdollHitPoints<ZombieHitPoint>(*gameObject());
+    }
+    TakePlayer();
 }
 
 void ZombiesManger::SelectType() {
-    isAlive = true;
-    agent = GetComponent<engine::NavMeshAgent>();
-    anim = GetComponent<engine::Animator>();
-    if (agent) agent->Enabled(false);
+    TakeParts();
     BecomeType(zombieType);
     StopAllRoutines();
     StartRoutine(IdleBehavior());
@@ -273,22 +249,14 @@ void ZombiesManger::Die(const Damage& damage) {
     health = 0.0f;
     StopAgent(agent.Get());
     if (IsRagdoll) {
-        if (anim) anim->Enabled(false);
-        if (agent) agent->Enabled(false);
-        SetRigidBody(false);
-        engine::Rigidbody* part =
-            damage.hitTransform ? damage.hitTransform->GetComponent<engine::Rigidbody>() : nullptr;
-        if (part && damage.killerTransform) part->AddForce(damage.killerTransform->Forward() * kRagdollPush);
+        FallAsRagdoll(damage, kRagdollPush);
     } else if (anim) {
         anim->SetTrigger(kIsDead);
         anim->SetFloat(kDieType, 0.0f);
     }
     const bool isHead = damage.hitPart == HitPart::Head;
-    if (isHead) {
-        if (UIController* ui = GameController::Display()) ui->OnHeadShot("head shot");
-        PlaySound(SoundController::SoundType::HeadShotVoice);
-    }
-    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(isHead);
+    if (isHead) PlaySound(SoundController::SoundType::HeadShotVoice);
+    ReportKill(isHead);
     Invoke(&ZombiesManger::RemoveZombie, kRemoveDelay);
     StopAllRoutines();
 }
@@ -308,46 +276,10 @@ void ZombiesManger::Flinch(const Damage& damage) {
     }
 }
 
-void ZombiesManger::ShowHittEffect(const engine::Vec3& hitPoint, float damage) {
-    if (damageTextTemplate && effectCount > 0.0f)
-        ShowDamageNumbers(*damageTextTemplate, hitPoint, tempTarget ? tempTarget->LocalRotation() : engine::Identity(),
-                          damage, effectCount, effectTime);
-    // The one hit sound of a hit; a second request while it sounds would be silent.
-    OnHitSound();
-}
-
-void ZombiesManger::SetRigidBody(bool value) { SetKinematic(*gameObject(), rigidbodies, value); }
-
 void ZombiesManger::RemoveZombie() { gameObject()->SetActive(false); }
 
-// --- animation events, sounds and the companion dog -------------------------------
+// --- the companion dog -----------------------------------------------------------
 
-void ZombiesManger::OnHit(int id) {
-    IsHit = id == 1;
-    if (id == 10) {
-        hitBack = false;
-        if (anim) anim->SetBool(kHitBack, false);
-    }
-}
-
-void ZombiesManger::OnHitSound() { PlayEnemySound(audioSource.Get(), hitSounds, currentSync.animationIndex); }
-
-void ZombiesManger::OnAttackSound() { PlayEnemySound(audioSource.Get(), attackSounds, currentSync.animationIndex); }
-
-void ZombiesManger::DogAttackFreez() {
-    currentSync.agentSpeed = 0.0f;
-    if (anim) anim->Speed(0.0f);
-}
-
-void ZombiesManger::DogAttack() {
-    if (!isAlive) return;
-    isAlive = false;
-    if (anim) anim->Speed(1.0f);
-    StopAgent(agent.Get());
-    if (anim) anim->SetTrigger(kDogAttack);
-    if (UIController* ui = GameController::Display()) ui->OnHeadShot("dog killed");
-    if (Missions::MissionHandler* handler = GameController::CurrentMission()) handler->EnemyKilled(false);
-    engine::Destroy(gameObject(), kDogKillDestroyDelay);
-}
+void ZombiesManger::DogKilled() { FallToDog(kDogKillDestroyDelay); }
 
 }  // namespace Vendrel::AI

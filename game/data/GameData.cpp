@@ -1,5 +1,7 @@
 #include "game/data/GameData.h"
 
+#include <algorithm>
+
 #include "engine/core/Api.h"
 
 namespace Vendrel {
@@ -44,14 +46,16 @@ void GameData::UpdateStatistics(Statistics::Type type, int addValue) {
         }
 }
 
-int GameData::BattleMission() const { return engine::Prefs().GetInt("BattleMission", 1); }
+int GameData::BattleMission() const { return std::max(engine::Prefs().GetInt("BattleMission", 1), 1); }
 
 void GameData::MissionCompleted() {
     const int n = detail.selectedMission.No;
     if (n >= detail.unlockedMission && n < detail.totalMissions) {
-        ++detail.unlockedMission;
-        engine::Prefs().SetInt("UnlockedMission", detail.unlockedMission);
-        engine::Prefs().SetInt("current Level", detail.unlockedMission - 1);
+        engine::PrefStore::Transaction unlock(engine::Prefs());
+        engine::Prefs().SetInt("UnlockedMission", detail.unlockedMission + 1);
+        engine::Prefs().SetInt("current Level", detail.unlockedMission);
+        // Inside a larger credit the outer group decides; its owner reads the store again if it fails.
+        if (unlock.Commit()) ++detail.unlockedMission;
     }
 }
 
@@ -61,6 +65,9 @@ void GameData::LoadSettings() {
     detail.isMusicON = engine::Prefs().GetInt("MusicOn", detail.isMusicON ? 1 : 0) != 0;
 }
 
-void GameData::SetUnlockedMission() { detail.unlockedMission = engine::Prefs().GetInt("UnlockedMission", 1); }
+void GameData::SetUnlockedMission() {
+    // A stored number outside the career (hand-edited, or from a longer career) is held inside it.
+    detail.unlockedMission = std::clamp(engine::Prefs().GetInt("UnlockedMission", 1), 1, std::max(detail.totalMissions, 1));
+}
 
 }  // namespace Vendrel

@@ -1,6 +1,7 @@
 #include "game/data/Generic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Api.h"
@@ -58,25 +59,35 @@ void Generic::Reflect(engine::Reflector& r) {
 }
 
 int Generic::Cash() {
-    if (tempCash == 0) tempCash = engine::Prefs().GetInt("GameCash", 100);
+    tempCash = engine::Prefs().GetInt("GameCash", 100);
     return tempCash;
 }
 
 void Generic::Cash(int amount) {
-    tempCash = Cash() + amount;
-    engine::Prefs().SetInt("GameCash", tempCash);
+    engine::PrefStore::Transaction change(engine::Prefs());
+    engine::Prefs().SetInt("GameCash", engine::SaturatingAdd(Cash(), amount));
+    (void)change.Commit();
+    (void)Cash();
 }
 
 int Generic::Xp() const { return engine::Prefs().GetInt("GameXP", 5); }
 
 void Generic::Xp(int amount) {
-    tempXp = Xp() + amount;
-    engine::Prefs().SetInt("GameXP", tempXp);
+    engine::PrefStore::Transaction change(engine::Prefs());
+    engine::Prefs().SetInt("GameXP", engine::SaturatingAdd(Xp(), amount));
+    (void)change.Commit();
+    tempXp = Xp();
 }
 
-float Generic::LifeLine() const { return engine::Prefs().GetFloat("LifeLine", 10.0f); }
+float Generic::LifeLine() const {
+    const float stored = engine::Prefs().GetFloat("LifeLine", 10.0f);
+    return std::isnan(stored) ? 10.0f : std::clamp(stored, 0.0f, 10.0f);
+}
 
-void Generic::LifeLine(float amount) { engine::Prefs().SetFloat("LifeLine", std::clamp(LifeLine() + amount, 0.0f, 10.0f)); }
+void Generic::LifeLine(float amount) {
+    const float next = std::clamp(LifeLine() + amount, 0.0f, 10.0f);
+    if (!std::isnan(next)) engine::Prefs().SetFloat("LifeLine", next);
+}
 
 int Generic::GetUnlockMission() const {
     if (!gameData) return 1;

@@ -5,8 +5,10 @@
 
 // The long-lived game singleton: the wallet, experience credit, the life line,
 // and the game data and inventory every other part reaches through it. Cash,
-// Xp and LifeLine add on assignment; a debit is a negative amount and is never
-// refused here. The singleton loads the inventory once when it claims its
+// Xp and LifeLine add on assignment, held at the int range; a debit is a
+// negative amount and is never refused here. The store is the balance: every
+// read asks it (another copy of the game or a failed write would make a kept
+// balance wrong), and an assignment the store refuses changes nothing. The singleton loads the inventory once when it claims its
 // role and saves it at shutdown and whenever the app leaves the foreground.
 class Generic : public engine::Component {
 public:
@@ -27,8 +29,8 @@ public:
     // The weapon index of the bonus weapon for the unlocked mission, else 1.
     [[nodiscard]] int GetBonusWeapon();
 
-    int tempCash = 0;  // 0 = not read yet
-    int tempXp = 0;
+    int tempCash = 0;  // the balance as last read from the store
+    int tempXp = 0;    // the experience total as last read or written
     engine::Ref<Vendrel::GameData> gameData;
     engine::Ref<Vendrel::Inventory::InventoryDetail> ivDetail;
     Vendrel::Enum::InventoryType bonusPurchaseType = Vendrel::Enum::InventoryType::None;

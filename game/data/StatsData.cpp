@@ -8,7 +8,7 @@ void StatsData::SetValue() { current = engine::Prefs().GetInt(engine::EnumToStri
 
 void StatsData::AddValue(int value) {
     const std::string key = engine::EnumToString(type);
-    const int sum = engine::Prefs().GetInt(key, 0) + value;
+    const int sum = engine::SaturatingAdd(engine::Prefs().GetInt(key, 0), value);
     engine::Prefs().SetInt(key, sum);
     current = sum;
 }

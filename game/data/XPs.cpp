@@ -32,25 +32,28 @@ void XPs::Start() {
 }
 
 int XPs::NO() {
-    if (_number == 0) _number = engine::Prefs().GetInt("GameLevel", 0);
+    _number = engine::Prefs().GetInt("GameLevel", 0);
     if (noText) noText->Value(std::to_string(_number));
     return _number;
 }
 
 void XPs::NO(int add) {
-    _number += add;
-    if (noText) noText->Value(std::to_string(_number));
-    engine::Prefs().SetInt("GameLevel", _number);
+    engine::PrefStore::Transaction change(engine::Prefs());
+    engine::Prefs().SetInt("GameLevel", engine::SaturatingAdd(NO(), add));
+    (void)change.Commit();
+    (void)NO();
 }
 
 int XPs::Amount() {
-    if (tempCount == 0) tempCount = engine::Prefs().GetInt("GameXP", 5);
+    tempCount = engine::Prefs().GetInt("GameXP", 5);
     return tempCount;
 }
 
 void XPs::Amount(int add) {
-    tempCount = Amount() + add;
-    engine::Prefs().SetInt("GameXP", tempCount);
+    engine::PrefStore::Transaction change(engine::Prefs());
+    engine::Prefs().SetInt("GameXP", engine::SaturatingAdd(Amount(), add));
+    (void)change.Commit();
+    (void)Amount();
 }
 
 void XPs::ShowAmount() {
@@ -86,14 +89,16 @@ engine::Routine XPs::GainAnimation() {
 }
 
 void XPs::UpdateLevel() {
-    const int threshold = getXP(NO());
-    if (Amount() < threshold) {
-        if (progressFiller) progressFiller->FillAmount(float(Amount()) / float(threshold));
-        return;
+    if (Amount() >= getXP(NO())) {
+        engine::PrefStore::Transaction levelUp(engine::Prefs());
+        Reset();
+        NO(1);
+        (void)levelUp.Commit();
+        ShowAmount();  // what the store holds, also when it refused the level-up
     }
-    Reset();
-    if (progressFiller) progressFiller->FillAmount(0.0f);
-    NO(1);
+    const int threshold = getXP(NO());
+    if (progressFiller)
+        progressFiller->FillAmount(threshold > 0 ? engine::Clamp01(float(Amount()) / float(threshold)) : 0.0f);
 }
 
 void XPs::Reset() {

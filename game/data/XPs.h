@@ -1,7 +1,9 @@
 #pragma once
 // The main menu's experience bar: the level, the experience towards the next
 // one, a gain that flies to the bar, and level-ups. NO and Amount add on
-// assignment; 0 in their caches means "not read yet".
+// assignment, held at the int range. Their caches hold what the store said
+// last: every read asks the store, so a write it refused is never shown.
+// A level-up (experience back to 0, level + 1) is one commit.
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 #include "engine/routines/RoutineHandle.h"

@@ -24,7 +24,7 @@ float Details::Upgrade::Value() {
 }
 
 void Details::Upgrade::Value(float /*ignored*/) {
-    Index = ReadLevel() + 1;
+    Index = engine::SaturatingAdd(ReadLevel(), 1);
     engine::Prefs().SetInt(Key(), Index);
 }
 
@@ -45,7 +45,7 @@ void Details::Upgrade::Reflect(engine::Reflector& r) {
 void Details::Purchased() {
     const std::string key = engine::EnumToString(type);
     engine::Prefs().SetInt(key, 1);
-    amount += pickAmount;
+    amount = engine::SaturatingAdd(amount, pickAmount);
     purchased = true;
     engine::Log().Info("Purchase {}", key);
 }
@@ -53,7 +53,7 @@ void Details::Purchased() {
 int Details::CompletedVideo() const { return engine::Prefs().GetInt(engine::EnumToString(type) + "VideoPrice", 0); }
 
 void Details::CompletedVideo(int /*ignored*/) {
-    engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", CompletedVideo() + 1);
+    engine::Prefs().SetInt(engine::EnumToString(type) + "VideoPrice", engine::SaturatingAdd(CompletedVideo(), 1));
 }
 
 Details::Upgrade* Details::getUpgrade(Enum::InventoryUpgradeType ugType) {

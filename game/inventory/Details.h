@@ -55,8 +55,8 @@ struct Details {
     int videoPrice = 2;
     bool isAmount = false;
     std::string amountTitle;
-    float amount = 0.0f;  // stored as a whole number
-    float pickAmount = 0.0f;
+    int amount = 0;
+    int pickAmount = 0;
     engine::Ref<engine::Sprite> ivSprite;
     engine::Ref<engine::GameObject> inventoryItem;  // the item's panel entry, while one exists
     bool IsUpgrade = false;

@@ -19,14 +19,15 @@ public:
     // The first record of that type, or null.
     [[nodiscard]] Details* getCurrentDetail(Enum::InventoryType type);
     // Adds to the item's amount and marks it picked; no record, no effect.
-    void PickItem(Enum::InventoryType type, float amount);
+    void PickItem(Enum::InventoryType type, int amount);
     // Only the item's panel entry reacts to a use; the amount is not lowered here.
-    void UseItem(Enum::InventoryType type, float amount);
+    void UseItem(Enum::InventoryType type, int amount);
 
     // Per record, with P = the type's member name and A = name followed by
     // amountTitle: a stored P gives the purchase flag and A defaults to one
     // portion; without P the item is owned when IsDefault and A defaults to
-    // the configured amount, or 0 in the Pistol group.
+    // the configured amount, or 0 in the Pistol group. Save writes every
+    // record as one commit, so a crash keeps the old inventory or the new one.
     void Load();
     void Save();
 };

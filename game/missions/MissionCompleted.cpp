@@ -24,6 +24,19 @@ void Leave(void (AdsManager::*placement)(), const std::string& scene) {
         ads->LoadScene(scene);
     }
 }
+
+// The next mission, the cash and the experience: all of it or none.
+void CreditMission(Generic& generic, const MissionDetail::Mission& mission) {
+    engine::PrefStore::Transaction credit(engine::Prefs());
+    generic.gameData->MissionCompleted();
+    generic.Cash(mission.Cash);
+    generic.Xp(mission.Xp);
+    if (credit.Commit()) return;
+    // None of it landed: show what the store still holds.
+    generic.gameData->SetUnlockedMission();
+    (void)generic.Cash();
+    generic.tempXp = generic.Xp();
+}
 }  // namespace
 
 void MissionCompleted::Reflect(engine::Reflector& r) {
@@ -50,7 +63,7 @@ void MissionCompleted::SetMissionCompleteValue() {
         return;
     }
     const MissionDetail::Mission mission = generic->gameData->SelectedMission();
-    generic->gameData->MissionCompleted();
+    CreditMission(*generic, mission);
     const GameController* gc = GameController::Instance();
     const Missions::MissionHandler* handler = gc ? gc->missionHandler.Get() : nullptr;
     Show(killsText, fmt::format("{:02}", mission.Enemy));
@@ -58,8 +71,6 @@ void MissionCompleted::SetMissionCompleteValue() {
     Show(cashText, fmt::format("{:02}", mission.Cash));
     const int seconds = int(engine::GetTime().Seconds() - (gc ? gc->gameStartTime : 0.0f));
     Show(timeText, fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
-    generic->Cash(mission.Cash);
-    generic->Xp(mission.Xp);
 }
 
 void MissionCompleted::OnWatchVideoClick() {

@@ -264,9 +264,9 @@ void UIController::LoadLevel(const std::string& name) {
 }
 
 int UIController::GetTotalCash() const { return engine::Prefs().GetInt("TotalCash", 100); }
-void UIController::SetTotalCash(int cash) { engine::Prefs().SetInt("TotalCash", GetTotalCash() + cash); }
+void UIController::SetTotalCash(int cash) { engine::Prefs().SetInt("TotalCash", engine::SaturatingAdd(GetTotalCash(), cash)); }
 int UIController::GetTotalGold() const { return engine::Prefs().GetInt("TotalGold", 10); }
-void UIController::SetTotalGold(int gold) { engine::Prefs().SetInt("TotalGold", GetTotalGold() + gold); }
+void UIController::SetTotalGold(int gold) { engine::Prefs().SetInt("TotalGold", engine::SaturatingAdd(GetTotalGold(), gold)); }
 
 // --- revive offer -----------------------------------------------------------
 

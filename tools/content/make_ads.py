@@ -7,7 +7,7 @@ Run from the repository root; the outputs are committed."""
 from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, image, label, rect, stretch, text
 
-PANEL = (0.1, 0.12, 0.16, 0.97)
+PANEL = (0.1, 0.12, 0.16, 1)
 
 
 def wrapped(value, size, color=WHITE):
@@ -131,6 +131,6 @@ manager = {"object": {"name": "AdsManager", "components": [
         stretch(), {"type": "Canvas", "id": AD_CANVAS, "fields": {
             "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5, "sortOrder": 1000}}],
         "children": [{"name": "Banner", "id": BANNER, "active": False, "components": [
-            rect((0.5, 1), (0, 0), (900, 96), pivot=(0.5, 1)), image((0.08, 0.1, 0.14, 0.92), False)], "children": [
-            {"name": "Text", "components": [stretch(), text("VENDREL · NEW ZOMBIES EVERY WEEK", 34, AMBER)]}]}]}]}}
+            rect((0.5, 1), (0, 0), (420, 66), pivot=(0.5, 1)), image((0.08, 0.1, 0.14, 0.92), False)], "children": [
+            {"name": "Text", "components": [stretch(), text("NEW ZOMBIES EVERY WEEK", 24, AMBER)]}]}]}]}}
 write("content/templates/AdsManager.json", manager)

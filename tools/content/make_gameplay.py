@@ -169,7 +169,7 @@ WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS]
 
 hud_children = [
     {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (64, 64)), image((1, 1, 1, 0.9), False, sprite="Crosshair")]},
-    {"name": "Kills", "components": [rect((0.5, 1), (0, -50), (360, 60)), image((0, 0, 0, 0.35), False)],
+    {"name": "Kills", "components": [rect((0.5, 1), (0, -110), (360, 60)), image((0, 0, 0, 0.35), False)],
      "children": [label("00 / 00", 34, (1, 0.85, 0.3, 1), KILL_TEXT, "Count")]},
     {"name": "Banner", "id": BANNER, "active": False, "components": [rect((0.5, 0.7), (0, 0), (600, 80)), image(RED, False)],
      "children": [label("head shot", 40)]},
@@ -286,12 +286,13 @@ canvas = {"name": "Canvas", "components": [
 
 # --- missions -----------------------------------------------------------------
 
-ENEMY = {"Zombies": "templates/Zombie.json", "Crawl": "templates/Crawler.json", "Dog": "templates/Dog.json",
-         "Boss": "templates/Boss.json"}
+# "Ragdoll": a walker that dies as a ragdoll, thrown by the killing hit.
+ENEMY = {"Zombies": "templates/Zombie.json", "Ragdoll": "templates/RagdollZombie.json",
+         "Crawl": "templates/Crawler.json", "Dog": "templates/Dog.json", "Boss": "templates/Boss.json"}
 
 
 def placeholder(kind, pos, yaw, data):
-    enemy_type = {"Zombies": "Zombies", "Crawl": "Zombies", "Dog": "Dog", "Boss": "Boss"}[kind]
+    enemy_type = {"Zombies": "Zombies", "Ragdoll": "Zombies", "Crawl": "Zombies", "Dog": "Dog", "Boss": "Boss"}[kind]
     record = {"Zombies": "zombies", "Dog": "dog", "Boss": "boss"}[enemy_type]
     oid = new_id()
     return oid, {"name": f"{kind} Spawn", "id": oid, "position": list(pos), "rotation": [0, yaw, 0], "components": [
@@ -325,12 +326,13 @@ GUNMAN = {"type": "Shooter", "health": 600, "IsJump": True, "jumpLenght": 3, "ju
 AXE_KING = {"type": "AxeKing", "health": 300, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
 BLOATED = {"type": "SuicideAttack", "health": 300}
 missions = [
-    mission(1, [("Simple", (0, 0, -18), 0, [("Zombies", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
+    mission(1, [("Simple", (0, 0, -18), 0, [("Ragdoll", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
                 ("Simple", (-10, 0, 2), 45, [("Zombies", (-4, 0, 12), Z), ("Dog", (2, 0, 10), DOG)])]),
     mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG_LATE)]),
-                ("Simple", (12, 0, 8), -90, [("Zombies", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z)]),
+                ("Simple", (12, 0, 8), -90, [("Ragdoll", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z)]),
                 ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), GUNMAN)])]),
-    mission(3, [("Simple", (0, 0, -18), 0, [("Zombies", (x, 0, -6 + (x % 3)), Z) for x in (-6, -3, 0, 3, 6)]),
+    mission(3, [("Simple", (0, 0, -18), 0, [("Ragdoll" if x % 2 == 0 else "Zombies", (x, 0, -6 + (x % 3)), Z)
+                                            for x in (-6, -3, 0, 3, 6)]),
                 ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG_LATE), ("Crawl", (-8, 0, 8), ZC)]),
                 ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), AXE_KING), ("Boss", (4, 0, 0), BLOATED)])]),
 ]

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the common enemies: the animator graph content/animators/ZombieBrain.json
-and the templates content/templates/Zombie.json (a walker) and Crawler.json.
+and the templates content/templates/Zombie.json (a walker), RagdollZombie.json
+(a walker that dies as a ragdoll) and Crawler.json.
 The graph and the templates share the names of the strike states here. Run from
 the repository root; the outputs are committed."""
 from functools import partial
 
 from contentfile import write
-from enemyparts import cond, go, hit_box, state
+from enemyparts import HIT_LAYER, cond, go, hit_box, state
 
 hit_box = partial(hit_box, hit_point="ZombieHitPoint")
 
@@ -138,31 +139,34 @@ AUDIO, STANDING_ID, CRAWLING_ID = 1, 2, 3
 ATTACK_DISTANCE = 1.4
 
 
-def zombie(name, rig, zombie_type):
+def zombie(name, rig, zombie_type, ragdoll=False):
+    """A ragdoll zombie takes its hits on the rig's limbs, so it has no hit boxes of its own."""
     crawls = zombie_type == "Crawl"
     brain = {
         "zombieType": zombie_type, "zombieStart": "Idle", "syncFollow": WALK, "syncCrawl": CRAWL,
-        "IsAlert": True, "attackDistance": ATTACK_DISTANCE, "crwalUpDistance": 1.5, "IsRagdoll": False,
+        "IsAlert": True, "attackDistance": ATTACK_DISTANCE, "crwalUpDistance": 1.5, "IsRagdoll": ragdoll,
         "health": 100, "jumpSpeed": 2.0, "audioSource": AUDIO,
         "hitSounds": [{"asset": S + f"zombie_groan_{i}.json"} for i in (1, 2, 3)],
         "attackSounds": [{"asset": S + f"zombie_attack_{i}.json"} for i in (1, 2)],
-        "standingBody": STANDING_ID, "crawlingBody": CRAWLING_ID,
+        **({} if ragdoll else {"standingBody": STANDING_ID, "crawlingBody": CRAWLING_ID}),
         "damageTextTemplate": {"template": "templates/DamageText.json"}}
+    rig_fields = {"kind": rig, "ragdoll": True, "ragdollLayer": HIT_LAYER} if ragdoll else {"kind": rig}
     return {"object": {"name": name, "tag": "Enemy", "components": [
         {"type": "NavMeshAgent", "fields": {"speed": 1.6, "angularSpeed": 360, "acceleration": 12,
                                             "radius": 0.35, "height": 1.9}},
         {"type": "Animator", "fields": {"controller": {"asset": "animators/ZombieBrain.json"}}},
-        {"type": "CharacterRig", "fields": {"kind": rig}},
+        {"type": "CharacterRig", "fields": rig_fields},
         {"type": "AudioSource", "id": AUDIO},
         {"type": "ZombiesManger", "fields": brain},
         *[{"type": "AttackSMB", "fields": {"stateName": s, "isGiveDamage": True, "damageAmt": damage,
                                             "attackStartTime": start, "attackEndTime": end}}
           for s, _, start, end, damage in STRIKES],
-    ], "children": [
+    ], "children": [] if ragdoll else [
         {"name": "Standing Body", "id": STANDING_ID, "active": not crawls, "children": STANDING},
         {"name": "Crawling Body", "id": CRAWLING_ID, "active": crawls, "children": CRAWLING},
     ]}}
 
 
 write("content/templates/Zombie.json", zombie("Zombie", "Zombie", "Normal"))
+write("content/templates/RagdollZombie.json", zombie("Ragdoll Zombie", "Zombie", "Normal", ragdoll=True))
 write("content/templates/Crawler.json", zombie("Crawler", "Crawler", "Crawl"))

@@ -55,6 +55,24 @@ TEST_F(InputTest, DownAndUpLastExactlyOneFrame) {
     EXPECT_FALSE(input.GetKey(KeyCode::Space));
 }
 
+TEST_F(InputTest, BlockedInputReadsUntouchedButStillLetsGo) {
+    auto* sampler = t.runtime.CreateObject()->AddComponent<Sampler>();
+    input.Key(KeyCode::F, true);
+    input.Key(KeyCode::D, true);
+    Frames(1);
+    input.GameInputBlocked(true);  // an overlay comes up while both are held
+    Frames(1);
+    EXPECT_FALSE(input.GetKey(KeyCode::F));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0.0f);
+    input.Key(KeyCode::F, false);
+    Frames(1);
+    input.GameInputBlocked(false);
+    Frames(1);
+    EXPECT_EQ(sampler->held, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(sampler->ups, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(input.GetAxisRaw("Horizontal"), 1.0f);
+}
+
 TEST_F(InputTest, KeysAndTheLeftStickFeedTheSameAxes) {
     const engine::AxisId horizontal = input.AxisIdOf("Horizontal");
     input.Key(KeyCode::D, true);

@@ -6,7 +6,10 @@
 #include <limits>
 #include <string>
 
+#include <sqlite3.h>
+
 #include "KillableChild.h"
+#include "support/SmallDisk.h"
 #include "support/TempDir.h"
 #include "engine/platform/PrefStore.h"
 
@@ -263,6 +266,110 @@ TEST_F(PrefStoreTest, UnopenableFileFallsBackToMemory) {
         EXPECT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(LinesContaining("cannot open preferences file " + unopenable.string()), 1u);
     }
+}
+
+// Runs SQL on the file directly, as another program (or an old version) would.
+void RawSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const SqliteDatabase owner(db);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+}
+
+TEST_F(PrefStoreTest, NumbersBeyondTheTypeReadAsTheNearestValue) {
+    Open().reset();
+    RawSql(file,
+           "INSERT INTO prefs VALUES('big', 0, 3000000000), ('small', 0, -3000000000), ('huge', 0, 1e300), "
+           "('tiny', 0, -1e300), ('real', 0, 2.75), ('wide float', 1, 1e300), ('narrow float', 1, -1e300)");
+    auto store = Open();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(store->GetInt("big"), kMax);
+    EXPECT_EQ(store->GetInt("small"), kMin);
+    EXPECT_EQ(store->GetInt("huge"), kMax);
+    EXPECT_EQ(store->GetInt("tiny"), kMin);
+    EXPECT_EQ(store->GetInt("real"), 2);
+    EXPECT_EQ(store->GetFloat("wide float"), std::numeric_limits<float>::max());
+    EXPECT_EQ(store->GetFloat("narrow float"), -std::numeric_limits<float>::max());
+}
+
+TEST_F(PrefStoreTest, FileOfAnotherTableLayoutIsMovedAside) {
+    const char* layouts[] = {"CREATE TABLE prefs(name TEXT, data BLOB)",
+                             "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, value, extra NOT NULL)"};
+    for (std::size_t i = 0; i < std::size(layouts); ++i) {
+        SCOPED_TRACE(layouts[i]);
+        RawSql(file, layouts[i]);
+        {
+            auto store = Open();
+            EXPECT_TRUE(store->IsPersistent());
+            EXPECT_TRUE(store->SetInt("fresh", 5));
+        }
+        EXPECT_TRUE(std::filesystem::exists(dir / ("prefs.db.corrupt-" + std::to_string(i + 1))));
+        EXPECT_EQ(LinesContaining("a table of another layout"), i + 1);
+        EXPECT_EQ(Open()->GetInt("fresh"), 5);  // and the next launch just uses it
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(PrefStoreTest, LogStaysSmallOverManyCommits) {
+    auto store = Open();
+    for (int i = 0; i < 3000; ++i) ASSERT_TRUE(store->SetInt("key" + std::to_string(i % 50), i));
+    EXPECT_LE(std::filesystem::file_size(dir / "prefs.db-wal"), 512u * 1024u);
+    EXPECT_EQ(store->GetInt("key49"), 2999);
+}
+
+class SaveFailures {
+public:
+    void Failed() { ++count; }
+    int count = 0;
+};
+
+TEST_F(PrefStoreTest, FullDiskFailsWritesWholeAnnouncesOnceAndRecovers) {
+    testing_support::SmallDisk disk(dir / "disk", 256 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here";
+    file = dir / "disk" / "prefs.db";
+    auto store = Open();
+    SaveFailures failures;
+    store->SaveFailed.Add(&failures, &SaveFailures::Failed);
+    ASSERT_TRUE(store->SetInt("cash", 100));
+    disk.Fill(dir / "disk" / "filler");
+
+    // Big values, so that every write needs pages the disk no longer has.
+    const std::string big(8192, 'x');
+    int refused = 0;
+    for (int i = 0; i < 20; ++i) refused += store->SetString("note" + std::to_string(i), big) ? 0 : 1;
+    EXPECT_GT(refused, 0);
+    bool landed = true;
+    {
+        PrefStore::Transaction credit(*store);
+        store->SetInt("cash", 600);
+        for (int i = 0; i < 10; ++i) store->SetString("bulk" + std::to_string(i), big);
+        landed = credit.Commit();
+    }
+    EXPECT_FALSE(landed);
+    EXPECT_TRUE(store->Failing());
+    EXPECT_EQ(store->GetInt("cash"), 100);  // none of the group
+    EXPECT_FALSE(store->HasKey("bulk0"));
+    EXPECT_EQ(failures.count, 1);
+
+    // Space again: the next write simply lands, and a later failure is announced anew.
+    std::filesystem::remove(dir / "disk" / "filler");
+    EXPECT_TRUE(store->SetInt("cash", 700));
+    EXPECT_FALSE(store->Failing());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("cash"), 700);
+}
+
+TEST_F(PrefStoreTest, ReadOnlyFolderIsReportedNotSilentlyEmpty) {
+    testing_support::SmallDisk disk(dir / "disk", 256 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here";
+    file = dir / "disk" / "prefs.db";
+    Open()->SetInt("cash", 100);
+    ASSERT_TRUE(disk.MakeReadOnly());
+    auto store = Open();
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_NE(store->Problem().find("Progress cannot be saved"), std::string::npos) << store->Problem();
+    EXPECT_NE(store->Problem().find(file.string()), std::string::npos);
 }
 
 }  // namespace

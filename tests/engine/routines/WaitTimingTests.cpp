@@ -83,5 +83,16 @@ TEST_F(WaitTimingTest, FrozenTimeHoldsScaledWaitsAndCalls) {
     EXPECT_THAT(log, ::testing::ElementsAre("invokes630", "frame630"));
 }
 
+TEST_F(WaitTimingTest, SuspendedTimeHoldsScaledWaitsWhateverTheScale) {
+    time.Suspended(true);
+    Begin(Clock::Scaled, 0.5f);
+    Begin(Clock::Realtime, 0.5f);
+    Frames(60);
+    EXPECT_THAT(log, ::testing::ElementsAre("frame30"));
+    time.Suspended(false);
+    Frames(30);
+    EXPECT_THAT(log, ::testing::ElementsAre("frame30", "frame90"));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -13,7 +13,10 @@
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/CustomAd.h"
 #include "game/ads/DialogBox.h"
+#include "game/ads/GameBox.h"
+#include "game/menu/Loading.h"
 #include "support/GameRuntime.h"
 #include "support/HttpsTestServer.h"
 
@@ -136,6 +139,29 @@ TEST_F(Ads, AnInterstitialWatchedToTheEndPaysNoRequesterAndTheNextOneIsLoaded) {
     AdsManager::OnRewardedVideoCallBack.Remove(r, &Requester::OnVideo);
 }
 
+// The placement-only event: listeners hear of every completed video shown
+// without a request of its own, and only of those.
+struct Listener : engine::Component {
+    void OnPlacement(const engine::AdPlacementInfo& info) { names.push_back(info.placementName); }
+    std::vector<std::string> names;
+};
+
+TEST_F(Ads, AVideoWithoutARequestOfItsOwnReportsOnlyToThePlacementEvent) {
+    net->Ready(AdUnit::RewardedVideo, true);
+    auto* listener = t.runtime.CreateObject("Listener")->AddComponent<Listener>();
+    AdsManager::onRewardedVideoCallBack.Add(listener, &Listener::OnPlacement);
+    ads->ShowRewardedVideosNew();
+    End(AdResult::Skipped);
+    ads->ShowRewardedVideosNew();
+    End(AdResult::Completed);
+    EXPECT_EQ(listener->names, std::vector<std::string>{"DefaultRewardedVideo"});
+    Requester* r = NewRequester();
+    r->Ask(*ads, RewardType::Cash, 100);
+    End(AdResult::Completed);
+    EXPECT_EQ(listener->names.size(), 1u);
+    AdsManager::onRewardedVideoCallBack.Remove(listener, &Listener::OnPlacement);
+}
+
 TEST_F(Ads, TheAdFreeWindowHoldsAcrossARestartEndsAfterItsTimeAndWhenTheClockGoesBack) {
     net->Ready(AdUnit::Interstitial, true);
     Clock().Set(engine::DateTime(2026, 12, 24, 10, 0, 0));
@@ -168,6 +194,7 @@ TEST_F(Ads, RateUsYesOpensTheStorePageOnceAndThePromptNeverReturns) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->gameObject()->Name(), "RateUsPopUp");
     dialog->positiveButton->Click();
+    dialog->positiveButton->Click();  // pressed twice before it is gone
     t.Frames(1);
     ASSERT_EQ(Urls().Urls().size(), 1u);
     EXPECT_EQ(Urls().Urls()[0], "https://vendrel.example/store/apps/details?id=com.vendrel.game");
@@ -196,6 +223,76 @@ TEST_F(Ads, DialogFormsPlaceTheirButtonsAndLogTheirHeading) {
     t.Frames(1);
     EXPECT_EQ(engine::Prefs().GetString("IPPermission"), "false");
     EXPECT_EQ(engine::Prefs().GetString("PermissionGranted"), "true");
+}
+
+TEST_F(Ads, ASecondManagerDestroysItselfAndTheFirstStays) {
+    AdsManager* second = engine::Instantiate(*t.runtime.GetContent().Template("templates/AdsManager.json").Get())
+                             ->GetComponent<AdsManager>();
+    engine::Ref<AdsManager> copy(second);
+    t.Frames(1);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(AdsManager::Instance(), ads);
+}
+
+TEST_F(Ads, LoadingTheGameplaySceneShowsTheBannerFiresTheLoadingPlacementOnceAndLogsTheScene) {
+    net->Ready(AdUnit::Interstitial, true);
+    ads->LoadScene("GamePlay");
+    auto* screen = canvas->GetComponentInChildren<Vendrel::Loading>();
+    ASSERT_NE(screen, nullptr);  // a fresh copy under the registered canvas
+    EXPECT_TRUE(net->BannerVisible());
+    EXPECT_EQ(net->BannerAt(), engine::BannerPosition::Top);
+    for (int i = 0; i < 10 && engine::Scenes().ActiveScene().Name() != "GamePlay"; ++i) t.Frames(1);
+    EXPECT_EQ(engine::Scenes().ActiveScene().Name(), "GamePlay");
+    EXPECT_EQ(net->Shows(AdUnit::Interstitial), 1);
+    const std::string analytics = testing_support::ReadFile(t.data / "analytics.jsonl");
+    EXPECT_NE(analytics.find(R"("event":"Loading ","param":"GamePlay")"), std::string::npos);
+}
+
+TEST_F(Ads, AFailedLoadShowsAMessageAndPutsThePlayerBack) {
+    ads->LoadScene("NoSuchScene");
+    engine::Ref<Vendrel::Loading> screen(canvas->GetComponentInChildren<Vendrel::Loading>());
+    ASSERT_TRUE(screen);
+    t.Frames(1);
+    EXPECT_EQ(screen->LoadingPercentage->Value(), "Could not load the scene");
+    t.Frames(int(Vendrel::Loading::kFailureMessageSeconds * 60) + 2);
+    EXPECT_FALSE(screen);
+    EXPECT_NE(engine::Scenes().ActiveScene().Name(), "NoSuchScene");
+}
+
+TEST_F(Ads, EachGameBoxRequestCarriesItsOwnHandlers) {
+    engine::GameObject* box = engine::Instantiate(*t.runtime.GetContent().Template("templates/GameBox.json").Get(),
+                                                  canvas->transform());
+    auto* gameBox = box->GetComponent<Vendrel::GameBox>();
+    int first = 0, second = 0;
+    gameBox->Show({.Title = "Upgrade", .Positive = "Yes", .OnPositive = [&] { ++first; }});
+    EXPECT_FALSE(gameBox->negativeButton->gameObject()->ActiveSelf());
+    EXPECT_EQ(gameBox->TopBarTitle->Value(), "Upgrade");
+    gameBox->Show({.TopBar = "Store", .Title = "Buy", .Positive = "Yes", .Negative = "No",
+                   .OnPositive = [&] { ++second; }});
+    gameBox->positiveButton->Click();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(gameBox->TopBarTitle->Value(), "Store");
+    gameBox->exitButton->Click();
+    EXPECT_FALSE(box->ActiveSelf());
+}
+
+TEST_F(Ads, APromotionPageOpensOnlyAnHttpsLinkItWasGiven) {
+    auto* page = engine::Instantiate(*t.runtime.GetContent().Template("templates/AdPage.json").Get(),
+                                     canvas->transform())->GetComponent<Vendrel::CustomAd>();
+    t.Frames(1);
+    page->downloadButton->Click();
+    EXPECT_TRUE(Urls().Urls().empty());
+    page->SetCustomAd("javascript:alert(1)", nullptr);
+    page->gameImage->Click();
+    EXPECT_TRUE(Urls().Urls().empty());
+    page->SetCustomAd("https://vendrel.example/apps/dead-run", nullptr);
+    page->gameImage->Click();
+    ASSERT_EQ(Urls().Urls().size(), 1u);
+    engine::Ref<Vendrel::CustomAd> ref(page);
+    page->closeButton->Click();
+    t.Frames(1);
+    EXPECT_FALSE(ref);
 }
 
 // The main menu, its manager looking the country up on a local https server.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "engine/core/Api.h"
 #include "game/GameTypes.h"
 #include "game/data/Generic.h"
@@ -55,6 +58,37 @@ TEST_F(Wallet, XpAddsToWhatIsStored) {
     generic->Xp(100);
     EXPECT_EQ(prefs().GetInt("GameXP"), 250);
     EXPECT_EQ(generic->tempXp, 250);
+}
+
+TEST_F(Wallet, BalanceAndExperienceHoldAtTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    prefs().SetInt("GameCash", 2147483600);
+    generic->Cash(500);
+    EXPECT_EQ(prefs().GetInt("GameCash"), kMax);
+    prefs().SetInt("GameCash", -2147483600);
+    generic->Cash(-500);
+    EXPECT_EQ(generic->Cash(), kMin);
+    prefs().SetInt("GameXP", kMax - 10);
+    generic->Xp(100);
+    EXPECT_EQ(prefs().GetInt("GameXP"), kMax);
+}
+
+TEST_F(Wallet, AnotherWriterOfTheBalanceIsNeverOverwritten) {
+    EXPECT_EQ(generic->Cash(), 100);
+    prefs().SetInt("GameCash", 2000);  // another copy of the game, or a grant elsewhere
+    EXPECT_EQ(generic->Cash(), 2000);
+    generic->Cash(100);
+    EXPECT_EQ(prefs().GetInt("GameCash"), 2100);
+}
+
+TEST_F(Wallet, StoredMissionOutsideTheCareerIsHeldInside) {
+    data.detail.totalMissions = 10;
+    for (const auto& [stored, held] : {std::pair{-5, 1}, {0, 1}, {7, 7}, {99, 10}}) {
+        prefs().SetInt("UnlockedMission", stored);
+        data.SetUnlockedMission();
+        EXPECT_EQ(data.UnlockedMission(), held) << stored;
+    }
 }
 
 TEST_F(Wallet, LifeLineAddsAndClamps) {

@@ -58,11 +58,11 @@ TEST_F(Item, StoredKeysUseTheExactMemberTexts) {
 
 TEST_F(Item, PurchaseIsStoredAtOnceAndAddsOnePortion) {
     Details d = Weapon(InventoryType::SMG);
-    d.amount = 5.0f;
-    d.pickAmount = 60.0f;
+    d.amount = 5;
+    d.pickAmount = 60;
     d.Purchased();
     EXPECT_TRUE(d.purchased);
-    EXPECT_FLOAT_EQ(d.amount, 65.0f);
+    EXPECT_EQ(d.amount, 65);
     EXPECT_EQ(prefs().GetInt("SMG"), 1);
     EXPECT_FALSE(prefs().HasKey("Compact SMGBullets"));  // amounts wait for the next save
 }

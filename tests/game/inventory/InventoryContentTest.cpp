@@ -75,24 +75,24 @@ TEST_F(Launches, AmountsAndPurchasesSurviveARestart) {
     InventoryDetail& first = Launch();
     EXPECT_TRUE(Item(first, InventoryType::Pistol).purchased);
     EXPECT_FALSE(Item(first, InventoryType::SMG).picked);
-    const float grenades = Item(first, InventoryType::Grenade).amount;
+    const int grenades = Item(first, InventoryType::Grenade).amount;
     Item(first, InventoryType::SMG).Purchased();
-    first.PickItem(InventoryType::Grenade, 3.0f);
-    first.PickItem(InventoryType::Pistol, 24.0f);
+    first.PickItem(InventoryType::Grenade, 3);
+    first.PickItem(InventoryType::Pistol, 24);
     Quit();
 
     InventoryDetail& second = Launch();
     EXPECT_TRUE(Item(second, InventoryType::SMG).purchased);
-    EXPECT_FLOAT_EQ(Item(second, InventoryType::SMG).amount, Item(second, InventoryType::SMG).pickAmount);
-    EXPECT_FLOAT_EQ(Item(second, InventoryType::Grenade).amount, grenades + 3.0f);
+    EXPECT_EQ(Item(second, InventoryType::SMG).amount, Item(second, InventoryType::SMG).pickAmount);
+    EXPECT_EQ(Item(second, InventoryType::Grenade).amount, grenades + 3);
     // Never saved before, so the Pistol group's first save keeps no amount.
-    EXPECT_FLOAT_EQ(Item(second, InventoryType::Pistol).amount, 0.0f);
+    EXPECT_EQ(Item(second, InventoryType::Pistol).amount, 0);
     EXPECT_TRUE(Item(second, InventoryType::Pistol).purchased);
 }
 
 TEST_F(Launches, LeavingTheForegroundSavesAtOnce) {
     InventoryDetail& iv = Launch();
-    iv.PickItem(InventoryType::Health, 25.0f);
+    iv.PickItem(InventoryType::Health, 25);
     const int expected = int(Item(iv, InventoryType::Health).amount);
     const std::string key = Item(iv, InventoryType::Health).name + Item(iv, InventoryType::Health).amountTitle;
     runtime->ApplicationPause.Raise(false);  // coming back saves nothing
@@ -103,14 +103,14 @@ TEST_F(Launches, LeavingTheForegroundSavesAtOnce) {
 
 TEST_F(Launches, OnlyTheFirstWalletLoadsAndSaves) {
     InventoryDetail& iv = Launch();
-    iv.PickItem(InventoryType::Grenade, 3.0f);
-    const float inMemory = Item(iv, InventoryType::Grenade).amount;
+    iv.PickItem(InventoryType::Grenade, 3);
+    const int inMemory = Item(iv, InventoryType::Grenade).amount;
     const std::size_t pauseHandlers = runtime->ApplicationPause.Count();
 
     engine::Ref<Generic> duplicate(Spawn());  // a scene holding another wallet was loaded
     runtime->Step(1.0 / 60.0);
     EXPECT_FALSE(duplicate);
-    EXPECT_FLOAT_EQ(Item(iv, InventoryType::Grenade).amount, inMemory);  // not loaded again
+    EXPECT_EQ(Item(iv, InventoryType::Grenade).amount, inMemory);  // not loaded again
     EXPECT_FALSE(prefs().HasKey("Grenade"));                             // nor saved by the duplicate
     EXPECT_EQ(runtime->ApplicationPause.Count(), pauseHandlers);
 

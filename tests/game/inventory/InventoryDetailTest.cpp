@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Asset : ::testing::Test {
     InventoryDetail asset;
     engine::PrefStore& prefs() { return t.runtime.Prefs(); }
 
-    static Details Record(InventoryType type, const char* name, InventoryGroup group, float amount = 0.0f) {
+    static Details Record(InventoryType type, const char* name, InventoryGroup group, int amount = 0) {
         Details d;
         d.type = type;
         d.name = name;
@@ -42,13 +43,13 @@ TEST_F(Asset, CurrentDetailIsTheFirstRecordOfTheType) {
 }
 
 TEST_F(Asset, PickingAddsToTheStockAndMarksPicked) {
-    asset.ivList = {Record(InventoryType::Health, "Kit", InventoryGroup::Health, 5.0f)};
-    asset.PickItem(InventoryType::Health, 10.0f);
-    EXPECT_FLOAT_EQ(asset.ivList[0].amount, 15.0f);
+    asset.ivList = {Record(InventoryType::Health, "Kit", InventoryGroup::Health, 5)};
+    asset.PickItem(InventoryType::Health, 10);
+    EXPECT_EQ(asset.ivList[0].amount, 15);
     EXPECT_TRUE(asset.ivList[0].picked);
-    asset.PickItem(InventoryType::Shield, 10.0f);  // no record: nothing happens
-    asset.UseItem(InventoryType::Health, -4.0f);   // a use never lowers the stock here
-    EXPECT_FLOAT_EQ(asset.ivList[0].amount, 15.0f);
+    asset.PickItem(InventoryType::Shield, 10);  // no record: nothing happens
+    asset.UseItem(InventoryType::Health, -4);   // a use never lowers the stock here
+    EXPECT_EQ(asset.ivList[0].amount, 15);
 }
 
 TEST_F(Asset, LoadFollowsThePurchaseKeyTheGroupAndTheDefaults) {
@@ -58,19 +59,19 @@ TEST_F(Asset, LoadFollowsThePurchaseKeyTheGroupAndTheDefaults) {
         std::optional<int> storedAmount;    // "ItemUnits"
         InventoryGroup group;
         bool isDefault;
-        float configured, pickAmount;
+        int configured, pickAmount;
         bool purchased;
-        float amount;
+        int amount;
         bool picked;
     };
     const Case cases[] = {
-        {"fresh, Pistol group, default", {}, {}, InventoryGroup::Pistol, true, 30.0f, 24.0f, true, 0.0f, true},
-        {"fresh, other group", {}, {}, InventoryGroup::Rifle, false, 30.7f, 24.0f, false, 30.0f, true},
-        {"fresh, nothing configured", {}, {}, InventoryGroup::Rifle, false, 0.0f, 24.0f, false, 0.0f, false},
-        {"no purchase key, amount stored", {}, 12, InventoryGroup::Pistol, false, 30.0f, 24.0f, false, 12.0f, true},
-        {"bought, amount not stored", 1, {}, InventoryGroup::Pistol, false, 30.0f, 24.9f, true, 24.0f, true},
-        {"stored 0 beats IsDefault", 0, 0, InventoryGroup::Pistol, true, 30.0f, 24.0f, false, 0.0f, false},
-        {"not bought, amount stored", 0, 7, InventoryGroup::Health, false, 30.0f, 24.0f, false, 7.0f, true},
+        {"fresh, Pistol group, default", {}, {}, InventoryGroup::Pistol, true, 30, 24, true, 0, true},
+        {"fresh, other group", {}, {}, InventoryGroup::Rifle, false, 30, 24, false, 30, true},
+        {"fresh, nothing configured", {}, {}, InventoryGroup::Rifle, false, 0, 24, false, 0, false},
+        {"no purchase key, amount stored", {}, 12, InventoryGroup::Pistol, false, 30, 24, false, 12, true},
+        {"bought, amount not stored", 1, {}, InventoryGroup::Pistol, false, 30, 24, true, 24, true},
+        {"stored 0 beats IsDefault", 0, 0, InventoryGroup::Pistol, true, 30, 24, false, 0, false},
+        {"not bought, amount stored", 0, 7, InventoryGroup::Health, false, 30, 24, false, 7, true},
     };
     for (const Case& c : cases) {
         prefs().DeleteAll();
@@ -83,9 +84,20 @@ TEST_F(Asset, LoadFollowsThePurchaseKeyTheGroupAndTheDefaults) {
         asset.Load();
         const Details& r = asset.ivList[0];
         EXPECT_EQ(r.purchased, c.purchased) << c.what;
-        EXPECT_FLOAT_EQ(r.amount, c.amount) << c.what;
+        EXPECT_EQ(r.amount, c.amount) << c.what;
         EXPECT_EQ(r.picked, c.picked) << c.what;
     }
+}
+
+TEST_F(Asset, LargestAmountRoundTripsExactly) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    asset.ivList = {Record(InventoryType::Grenade, "Bomb", InventoryGroup::Health, kMax - 1)};
+    asset.PickItem(InventoryType::Grenade, 5);  // held at the top, not wrapped
+    EXPECT_EQ(asset.ivList[0].amount, kMax);
+    asset.Save();
+    asset.ivList[0].amount = 0;
+    asset.Load();
+    EXPECT_EQ(asset.ivList[0].amount, kMax);
 }
 
 TEST_F(Asset, SaveWritesBothKeysByTheSameRules) {
@@ -94,15 +106,15 @@ TEST_F(Asset, SaveWritesBothKeysByTheSameRules) {
         std::optional<int> storedPurchase;
         InventoryGroup group;
         bool isDefault, purchased;
-        float amount;
+        int amount;
         int savedPurchase, savedAmount;
     };
     const Case cases[] = {
-        {"never saved, other group", {}, InventoryGroup::Rifle, false, false, 7.9f, 0, 7},
-        {"never saved, Pistol group", {}, InventoryGroup::Pistol, true, true, 20.0f, 1, 0},
-        {"saved before, bought since", 0, InventoryGroup::Pistol, false, true, 20.5f, 1, 20},
-        {"saved before, default item", 0, InventoryGroup::Rifle, true, false, 3.0f, 1, 3},
-        {"saved before, not owned", 1, InventoryGroup::Rifle, false, false, 0.0f, 0, 0},
+        {"never saved, other group", {}, InventoryGroup::Rifle, false, false, 7, 0, 7},
+        {"never saved, Pistol group", {}, InventoryGroup::Pistol, true, true, 20, 1, 0},
+        {"saved before, bought since", 0, InventoryGroup::Pistol, false, true, 20, 1, 20},
+        {"saved before, default item", 0, InventoryGroup::Rifle, true, false, 3, 1, 3},
+        {"saved before, not owned", 1, InventoryGroup::Rifle, false, false, 0, 0, 0},
     };
     for (const Case& c : cases) {
         prefs().DeleteAll();
@@ -121,15 +133,15 @@ TEST_F(Asset, SavedStateLoadsBackIntoAFreshCopy) {
     const auto configured = [] {
         std::vector<Details> list = {Record(InventoryType::Knife, "Knife", InventoryGroup::Pistol),
                                      Record(InventoryType::SMG, "SMG", InventoryGroup::Rifle),
-                                     Record(InventoryType::Grenade, "Grenade", InventoryGroup::Health, 2.0f)};
+                                     Record(InventoryType::Grenade, "Grenade", InventoryGroup::Health, 2)};
         list[0].IsDefault = true;
-        list[1].pickAmount = 60.0f;
+        list[1].pickAmount = 60;
         return list;
     };
     asset.ivList = configured();
     asset.Load();
     asset.getCurrentDetail(InventoryType::SMG)->Purchased();
-    asset.PickItem(InventoryType::Grenade, 3.0f);
+    asset.PickItem(InventoryType::Grenade, 3);
     asset.Save();
 
     InventoryDetail again;
@@ -138,11 +150,11 @@ TEST_F(Asset, SavedStateLoadsBackIntoAFreshCopy) {
     for (const Details& d : asset.ivList) {
         const Details& r = *again.getCurrentDetail(d.type);
         EXPECT_EQ(r.purchased, d.purchased) << r.name;
-        EXPECT_FLOAT_EQ(r.amount, d.amount) << r.name;
+        EXPECT_EQ(r.amount, d.amount) << r.name;
         EXPECT_TRUE(r.picked) << r.name;
     }
-    EXPECT_FLOAT_EQ(again.getCurrentDetail(InventoryType::SMG)->amount, 60.0f);
-    EXPECT_FLOAT_EQ(again.getCurrentDetail(InventoryType::Grenade)->amount, 5.0f);
+    EXPECT_EQ(again.getCurrentDetail(InventoryType::SMG)->amount, 60);
+    EXPECT_EQ(again.getCurrentDetail(InventoryType::Grenade)->amount, 5);
 }
 
 // Records every call of the three inventory events.

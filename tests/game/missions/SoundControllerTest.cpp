@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Api.h"
 #include "game/missions/SoundController.h"
@@ -89,6 +91,21 @@ TEST_F(Sound, SensitivityIsWrittenButStartsAtHalfEachRun) {
     Make()->SetSensitivity(0.9f);
     EXPECT_FLOAT_EQ(t.runtime.Prefs().GetFloat("Sensitivity"), 0.9f);
     EXPECT_FLOAT_EQ(SoundController::getSensitivity(), 0.9f);
+}
+
+}  // namespace
+
+namespace {
+
+// Rendering a sound costs start-up time: a run without a sound device renders
+// none, from the menu through a mission under way with its music and groans.
+TEST(HeadlessSound, TheMenuAndAMissionRenderNoSound) {
+    testing_support::GameRuntime t;
+    for (const char* scene : {"MainMenu", "GamePlay"}) {
+        ASSERT_TRUE(t.runtime.Scenes().LoadScene(scene)) << t.runtime.Scenes().LastError();
+        t.Frames(300);
+    }
+    EXPECT_FALSE(std::filesystem::exists(t.runtime.Data().Root() / "sound-cache")) << "a clip was rendered";
 }
 
 }  // namespace

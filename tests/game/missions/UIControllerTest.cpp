@@ -135,6 +135,9 @@ TEST_F(Display, ACompletedReviveVideoRestoresThePlayerAndAnUnfinishedOneChangesN
     EXPECT_TRUE(AdsManager::OnRewardedVideoCallBack.Empty());
     EXPECT_TRUE(ui->watchVideoPanel->ActiveSelf());
     EXPECT_FALSE(player->IsAlive);
+    ui->missionCompleted->OnWatchVideoClick();  // another screen's video pays the revive nothing
+    EndVideo(engine::AdResult::Completed);
+    EXPECT_FALSE(player->IsAlive);
 
     ui->WatchVideo();
     ui->WatchVideo();  // refused while the first shows; the first still pays once
