@@ -236,7 +236,8 @@ TEST_F(Menu, LootStoreOpensByItselfOnceWhenMissionTwoUnlocks) {
     EXPECT_EQ(Prefs().GetInt("LootBox_2"), 1);
     engine::Scenes().LoadScene("MainMenu");
     t.Frames(3);
-    EXPECT_EQ(MainMenuController::Instance()->CurrentIndex(), menu->screenIndex.menu);
+    menu = MainMenuController::Instance();
+    EXPECT_EQ(menu->CurrentIndex(), menu->screenIndex.menu);
 }
 
 TEST_F(Menu, PromotionShowsOnceAReturningPlayerComesBack) {
