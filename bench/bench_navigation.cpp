@@ -100,6 +100,4 @@ BENCHMARK(BM_CrowdChasingStep)
                    {int(engine::ObstacleAvoidance::None), int(engine::ObstacleAvoidance::Low),
                     int(engine::ObstacleAvoidance::Medium), int(engine::ObstacleAvoidance::High)}})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrowdRetargetAll)
-    ->Args({400, int(engine::ObstacleAvoidance::Medium)})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdRetargetAll)->Args({400, int(engine::ObstacleAvoidance::Medium)})->Unit(benchmark::kMicrosecond);

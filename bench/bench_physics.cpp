@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "HordeScene.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "HordeScene.h"
 
 namespace {
 

@@ -61,8 +61,8 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "vendrel-bench-startup";
     std::filesystem::remove_all(data);
     const std::vector<std::string> minimal = {VENDREL_MINIMAL_GL};
-    const std::vector<std::string> windowed = {VENDREL_EXE, "--scene", "MainMenu", "--frames", "1",
-                                               "--data-dir", data.string()};
+    const std::vector<std::string> windowed = {VENDREL_EXE, "--scene",    "MainMenu",   "--frames",
+                                               "1",         "--data-dir", data.string()};
     std::vector<std::string> headless = windowed;
     headless.push_back("--headless");
     const double cold = RunMs(windowed);  // renders the menu's sounds into the empty data folder
@@ -89,8 +89,20 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
 // Headless, in one process: the PLAY button tapped on the main menu, then
 // frames at the fixed step until the first one of the gameplay scene has run.
 void BM_MenuPlayToFirstGameplayFrame(benchmark::State& state) {
+    const auto options = bench_support::HeadlessGame("vendrel-bench-play");
+    std::filesystem::remove_all(options.dataDir);
     engine::Runtime rt(bench_support::HeadlessGame("vendrel-bench-play"));
     engine::ScenarioRunner runner(rt, 1.0 / 60.0);
+    // A new player answers the age and consent questions once.
+    if (!rt.Scenes().LoadScene("MainMenu")) {
+        state.SkipWithError(rt.Scenes().LastError().c_str());
+        return;
+    }
+    const auto asked = runner.Run("frames 1\ntap Canvas/AgePopUp/Panel/No\nframes 1\ntap Canvas/Consent/Panel/Yes\n", "consent");
+    if (!asked.ok) {
+        state.SkipWithError(asked.message.c_str());
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         if (!rt.Scenes().LoadScene("MainMenu")) {
@@ -100,13 +112,13 @@ void BM_MenuPlayToFirstGameplayFrame(benchmark::State& state) {
         for (int i = 0; i < 3; ++i) rt.Step(1.0 / 60.0);
         state.ResumeTiming();
         const auto result = runner.Run("tap Canvas/Play\n", "play");
-        if (!result.ok) {
-            state.SkipWithError(result.message.c_str());
-            return;
-        }
         int frames = 0;
         while (rt.Scenes().ActiveScene().Name() != "GamePlay" && frames++ < 600) rt.Step(1.0 / 60.0);
         rt.Step(1.0 / 60.0);
+        if (!result.ok || frames >= 600) {
+            state.SkipWithError(result.ok ? "PLAY did not reach the gameplay scene" : result.message.c_str());
+            return;
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/ai/WolfController.h"
 #include "game/ai/ZombieHitPoint.h"
 #include "game/ai/ZombiesManger.h"
+#include "game/autopilot/Loadouts.h"
 #include "game/data/GameData.h"
 #include "game/data/Generic.h"
 #include "game/data/SaveNotice.h"
@@ -81,6 +82,7 @@
 #include "game/weapons/shotgun.h"
 #include "game/weapons/slugger.h"
 #include "game/weapons/sniper.h"
+#include "game/weapons/meleearm.h"
 #include "game/weapons/throwgrenade.h"
 #include "game/weapons/triggerdamage.h"
 
@@ -88,6 +90,7 @@ namespace Vendrel {
 
 void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<GameData>("GameData");
+    types.Register<Autopilot::Loadouts>("Loadouts");
     types.Register<Generic>("Generic");
     types.Register<XPs>("XPs");
     types.Register<SaveNotice>("SaveNotice");
@@ -144,6 +147,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<chainsaw>("chainsaw");
     types.Register<triggerdamage>("triggerdamage");
     types.Register<throwgrenade>("throwgrenade");
+    types.Register<meleearm>("meleearm");
     types.Register<grenade>("grenade");
     types.Register<rocket>("rocket");
     types.Register<explosionForce>("explosionForce");
@@ -179,6 +183,10 @@ namespace Vendrel {
 
 void SelectMission(engine::Runtime& runtime, int number) {
     if (auto* data = runtime.GetContent().AssetAs<GameData>("assets/GameData.json")) {
+        if (const MissionDetail::Mission* career = data->FindMission(number)) {
+            data->SelectedMission(*career);
+            return;
+        }
         MissionDetail::Mission mission = data->SelectedMission();
         mission.No = number;
         mission.Title = "Mission " + std::to_string(number);

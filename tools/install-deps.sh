@@ -11,8 +11,10 @@ packages=(
   libbullet-dev librecast-dev libopenal-dev libtweeny-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
   libstb-dev fonts-dejavu-core
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks; strace kills runs at each write, clang builds the fuzz targets
+  libgtest-dev libgmock-dev libbenchmark-dev strace clang-14 python3
+  # the local https server of the country-lookup tests
+  openssl
   # windowed runs and screenshots on machines without a display
   xvfb xauth libgl1-mesa-dri
 )

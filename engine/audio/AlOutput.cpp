@@ -1,15 +1,51 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cassert>
+#include <cstdio>
 
 #include "engine/audio/AlOutputImpl.h"
 
 namespace engine {
 
+namespace {
+
+// While it lives, the process's stderr goes nowhere. The sound libraries write
+// their own lines there when probing for a device (ALSA's configuration errors,
+// OpenAL's driver errors); the audio system reports the outcome in one line.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+}  // namespace
+
 AlOutput::AlOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
 
 std::unique_ptr<AlOutput> AlOutput::OpenDevice(int voices, std::string& error) {
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = nullptr;
+    {
+        const QuietStderr quiet;
+        device = alcOpenDevice(nullptr);
+    }
     if (!device) {
         error = "no sound device could be opened";
         return nullptr;

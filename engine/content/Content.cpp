@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -24,7 +25,108 @@ bool IsSafeRelative(const std::string& path) {
     return true;
 }
 
+// Deeper than any file we write (about 20); each level costs the loaders stack.
+constexpr std::size_t kMaxNesting = 100;
+// Templates and assets that load others, one inside the next.
+constexpr std::size_t kMaxChain = 32;
+// Parser messages quote what they read; keep them short.
+constexpr std::size_t kMaxParserMessage = 160;
+
+struct TooDeep {};
+
+// Follows the parser through the document, so that an error it raises (a
+// syntax error, a number too large for any type) names the field, and stops
+// it at kMaxNesting levels.
+class ParsePosition {
+public:
+    bool Event(Json::parse_event_t event, const Json& parsed) {
+        using E = Json::parse_event_t;
+        switch (event) {
+            case E::object_start:
+            case E::array_start:
+                if (frames_.size() >= kMaxNesting) throw TooDeep{};
+                frames_.push_back({event == E::array_start, {}, 0});
+                break;
+            case E::key:
+                if (!frames_.empty() && parsed.is_string()) frames_.back().key = parsed.get<std::string>();
+                break;
+            case E::object_end:
+            case E::array_end:
+                if (!frames_.empty()) frames_.pop_back();
+                Advance();
+                break;
+            case E::value:
+                Advance();
+                break;
+        }
+        return true;
+    }
+
+    [[nodiscard]] std::string Path() const {
+        std::string path;
+        for (const Frame& f : frames_) {
+            if (f.list) {
+                path += fmt::format("[{}]", f.index);
+            } else if (!f.key.empty()) {
+                if (!path.empty()) path += '.';
+                path += f.key.size() > 40 ? f.key.substr(0, 40) + "..." : f.key;
+            }
+        }
+        return path.empty() ? "(top)" : path;
+    }
+
+private:
+    void Advance() {
+        if (!frames_.empty() && frames_.back().list) ++frames_.back().index;
+    }
+    struct Frame {
+        bool list;
+        std::string key;
+        std::size_t index;
+    };
+    std::vector<Frame> frames_;
+};
+
+// "[json.exception.parse_error.101] parse error at ..." without the tag, cut short.
+std::string ParserMessage(const Json::exception& e) {
+    std::string text = e.what();
+    if (const auto end = text.find("] "); text.starts_with("[json.exception") && end != std::string::npos)
+        text.erase(0, end + 2);
+    if (text.size() > kMaxParserMessage) text = text.substr(0, kMaxParserMessage) + "...";
+    return text;
+}
+
 }  // namespace
+
+// Marks a template or asset as being loaded, so that one which refers back to
+// itself (directly or through others) is an error instead of endless recursion.
+class Content::LoadingScope {
+public:
+    LoadingScope(Content& content, const std::string& path) : content_(content) {
+        auto& chain = content_.loading_;
+        if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+            std::string cycle;
+            for (auto it = std::find(chain.begin(), chain.end(), path); it != chain.end(); ++it) cycle += *it + " -> ";
+            error_ = fmt::format("{}: (top): refers back to itself: {}{}", path, cycle, path);
+        } else if (chain.size() >= kMaxChain) {
+            error_ = fmt::format("{}: (top): templates and assets nested more than {} deep", path, kMaxChain);
+        } else {
+            chain.push_back(path);
+            pushed_ = true;
+        }
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+    ~LoadingScope() {
+        if (pushed_) content_.loading_.pop_back();
+    }
+    [[nodiscard]] const std::string& Error() const { return error_; }
+
+private:
+    Content& content_;
+    std::string error_;
+    bool pushed_ = false;
+};
 
 // Builds objects from the object records of one file. Two passes: create every
 // object and component (so ids anywhere in the file resolve), then read fields.
@@ -43,12 +145,15 @@ public:
             Ref<GameObject> original = content_.Template(t->get<std::string>(), &error);
             if (!original) r.Fail("template", error);
             go = rt_.Instantiate(*original, parent);
+            created_.push_back(go->Id());  // before anything else can fail
             name = go->Name();
         }
         r.Field("name", name);
-        if (!go) go = rt_.CreateObject(name, parent);
+        if (!go) {
+            go = rt_.CreateObject(name, parent);
+            created_.push_back(go->Id());
+        }
         go->Name(name);
-        created_.push_back(go->Id());
         if (!parent) rt_.MoveToScene(*go, scene);
         if (const Json* id = r.Take("id")) Register(*id, go->Id(), r, "id");
         std::string tag = go->Tag();
@@ -113,7 +218,8 @@ public:
             if (!found) reader.Fail(nullptr, error);
             what = rel;
         } else {
-            reader.Fail(nullptr, "expected an id, {\"template\": path}, {\"asset\": path} or null, got " + v.dump());
+            reader.Fail(nullptr, "expected an id, {\"template\": path}, {\"asset\": path} or null, got " +
+                                     JsonReader::Describe(v));
         }
         Object* adapted = adapt(found);
         if (!adapted) reader.Fail(nullptr, fmt::format("{} is not of the field's type", what));
@@ -187,10 +293,21 @@ LoadResult Content::ParseFile(const std::string& relativePath, Json& out) const 
     if (!in) return LoadResult::Fail(fmt::format("{}: cannot open the file", shown));
     std::stringstream text;
     text << in.rdbuf();
+    ParsePosition position;
+    const Json::parser_callback_t follow = [&position](int, Json::parse_event_t event, Json& parsed) {
+        return position.Event(event, parsed);
+    };
     try {
-        out = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        return LoadResult::Fail(fmt::format("{}: not valid JSON: {}", shown, e.what()));
+        out = Json::parse(text.str(), follow);
+    } catch (const TooDeep&) {
+        out = nullptr;
+        return LoadResult::Fail(fmt::format("{}: {}: nested more than {} levels deep", shown, position.Path(), kMaxNesting));
+    } catch (const Json::out_of_range& e) {
+        out = nullptr;
+        return LoadResult::Fail(fmt::format("{}: {}: number out of range: {}", shown, position.Path(), ParserMessage(e)));
+    } catch (const Json::exception& e) {
+        out = nullptr;
+        return LoadResult::Fail(fmt::format("{}: {}: not valid JSON: {}", shown, position.Path(), ParserMessage(e)));
     }
     return {};
 }
@@ -219,8 +336,9 @@ LoadResult Content::BuildScene(const Json& doc, const std::string& file, Scene& 
 
 Ref<GameObject> Content::Template(const std::string& relativePath, std::string* error) {
     if (auto it = templates_.find(relativePath); it != templates_.end() && it->second) return it->second;
+    const LoadingScope loading(*this, relativePath);
     Json doc;
-    LoadResult result = ParseFile(relativePath, doc);
+    LoadResult result = loading.Error().empty() ? ParseFile(relativePath, doc) : LoadResult::Fail(loading.Error());
     GameObject* root = nullptr;
     if (result.ok) {
         if (!templateHolder_) {
@@ -257,8 +375,9 @@ Ref<GameObject> Content::Template(const std::string& relativePath, std::string* 
 
 Object* Content::Asset(const std::string& relativePath, std::string* error) {
     if (auto it = assets_.find(relativePath); it != assets_.end()) return it->second.get();
+    const LoadingScope loading(*this, relativePath);
     Json doc;
-    LoadResult result = ParseFile(relativePath, doc);
+    LoadResult result = loading.Error().empty() ? ParseFile(relativePath, doc) : LoadResult::Fail(loading.Error());
     std::unique_ptr<Object> asset;
     if (result.ok) {
         const std::string shown = (root_ / relativePath).string();

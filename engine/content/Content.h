@@ -70,12 +70,14 @@ public:
 
 private:
     class Builder;
+    class LoadingScope;
     Runtime& runtime_;
     std::filesystem::path root_;
     std::map<std::string, Ref<GameObject>> templates_;
     std::map<std::string, std::unique_ptr<Object>> assets_;
     std::optional<std::vector<std::string>> buildList_;
     Ref<GameObject> templateHolder_;
+    std::vector<std::string> loading_;  // templates and assets being loaded, outermost first
 };
 
 }  // namespace engine

@@ -12,10 +12,28 @@ namespace engine {
 
 namespace {
 
-std::string Describe(const Json& v) {
-    std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return fmt::format("{} {}", v.type_name(), text);
+// A short, bounded picture of a value for an error message: lists and
+// records are never serialised whole (they may be huge or deeply nested).
+std::string Excerpt(const Json& v) {
+    constexpr std::size_t kMax = 40;
+    if (v.is_array()) return fmt::format("a list of {} values", v.size());
+    if (v.is_object()) return fmt::format("a record of {} fields", v.size());
+    if (v.is_string()) {
+        const auto& text = v.get_ref<const std::string&>();
+        const bool cut = text.size() > kMax;
+        // Cut at a character boundary so the excerpt stays valid UTF-8.
+        std::size_t end = cut ? kMax : text.size();
+        while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        return fmt::format("text {}{}", Json(text.substr(0, end)).dump(), cut ? "..." : "");
+    }
+    return fmt::format("{} {}", v.type_name(), v.dump());
+}
+
+// A number that fits a float and is not infinite or NaN.
+bool IsFloat(const Json& v) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max();
 }
 
 int HexDigit(char c) {
@@ -39,6 +57,8 @@ bool ParseHexColor(const std::string& s, Color& out) {
 }
 
 }  // namespace
+
+std::string JsonReader::Describe(const Json& value) { return Excerpt(value); }
 
 JsonReader::JsonReader(const Json& fields, std::string file, std::string path, RefResolver resolver)
     : file_(std::move(file)), resolver_(std::move(resolver)) {
@@ -85,7 +105,7 @@ bool JsonReader::ReadFloats(const Json& v, float* out, std::size_t minCount, std
                             std::size_t& count) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (const Json& e : v)
-        if (!e.is_number()) return false;
+        if (!IsFloat(e)) return false;
     count = v.size();
     for (std::size_t i = 0; i < count; ++i) out[i] = v[i].get<float>();
     return true;
@@ -102,26 +122,32 @@ void JsonReader::Visit(const char* name, int& v) {
     const Json* j = Find(name);
     if (!j) return;
     if (!j->is_number_integer()) Fail(name, "expected a whole number, got " + Describe(*j));
-    const auto n = j->get<std::int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        Fail(name, "number out of range: " + j->dump());
-    v = int(n);
+    v = WholeNumber(*j, name);
+}
+
+int JsonReader::WholeNumber(const Json& j, const char* name) const {
+    // Above the signed 64-bit range a number is kept unsigned; reading it signed would wrap.
+    const bool fits = j.is_number_unsigned()
+                          ? j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
+                          : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) Fail(name, "number out of range: " + j.dump());
+    return int(j.get<std::int64_t>());
 }
 
 void JsonReader::Visit(const char* name, float& v) {
     const Json* j = Find(name);
     if (!j) return;
     if (!j->is_number()) Fail(name, "expected a number, got " + Describe(*j));
-    const double d = j->get<double>();
-    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
-        Fail(name, "number out of range: " + j->dump());
-    v = float(d);
+    if (!IsFloat(*j)) Fail(name, "number out of range: " + j->dump());
+    v = j->get<float>();
 }
 
 void JsonReader::Visit(const char* name, double& v) {
     const Json* j = Find(name);
     if (!j) return;
     if (!j->is_number()) Fail(name, "expected a number, got " + Describe(*j));
+    if (!std::isfinite(j->get<double>())) Fail(name, "number out of range: " + j->dump());
     v = j->get<double>();
 }
 
@@ -137,7 +163,7 @@ void JsonReader::Visit(const char* name, Vec2& v) {
     if (!j) return;
     float f[2];
     std::size_t n;
-    if (!ReadFloats(*j, f, 2, 2, n)) Fail(name, "expected [x, y], got " + Describe(*j));
+    if (!ReadFloats(*j, f, 2, 2, n)) Fail(name, "expected [x, y] of finite numbers, got " + Describe(*j));
     v = {f[0], f[1]};
 }
 
@@ -146,7 +172,7 @@ void JsonReader::Visit(const char* name, Vec3& v) {
     if (!j) return;
     float f[3];
     std::size_t n;
-    if (!ReadFloats(*j, f, 3, 3, n)) Fail(name, "expected [x, y, z], got " + Describe(*j));
+    if (!ReadFloats(*j, f, 3, 3, n)) Fail(name, "expected [x, y, z] of finite numbers, got " + Describe(*j));
     v = {f[0], f[1], f[2]};
 }
 
@@ -156,13 +182,14 @@ void JsonReader::Visit(const char* name, Quat& v) {
     float f[4];
     std::size_t n;
     if (!ReadFloats(*j, f, 3, 4, n))
-        Fail(name, "expected Euler degrees [x, y, z] or a quaternion [x, y, z, w], got " + Describe(*j));
+        Fail(name, "expected Euler degrees [x, y, z] or a quaternion [x, y, z, w] of finite numbers, got " + Describe(*j));
     if (n == 3) {
         v = Euler(f[0], f[1], f[2]);
         return;
     }
     const Quat q(f[3], f[0], f[1], f[2]);
-    if (glm::length(q) < 1e-6f) Fail(name, "quaternion of length zero");
+    const float length = glm::length(q);
+    if (!std::isfinite(length) || length < 1e-6f) Fail(name, "quaternion of length zero or beyond range");
     v = glm::normalize(q);
 }
 
@@ -176,6 +203,8 @@ void JsonReader::Visit(const char* name, Color& v) {
     float f[4] = {1, 1, 1, 1};
     std::size_t n;
     if (!ReadFloats(*j, f, 3, 4, n)) Fail(name, "expected [r, g, b] or [r, g, b, a], got " + Describe(*j));
+    for (std::size_t i = 0; i < n; ++i)
+        if (f[i] < 0.0f || f[i] > 1.0f) Fail(name, fmt::format("colour component {} is outside 0 ... 1", f[i]));
     v = {f[0], f[1], f[2], f[3]};
 }
 
@@ -194,10 +223,7 @@ void JsonReader::VisitEnum(const char* name, int& v, std::span<const EnumNameVie
         Fail(name, fmt::format("unknown name \"{}\"{}", text, known.empty() ? "" : " (known: " + known + ")"));
     }
     if (!j->is_number_integer()) Fail(name, "expected a name or a whole number, got " + Describe(*j));
-    const auto n = j->get<std::int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        Fail(name, "number out of range: " + j->dump());
-    v = int(n);
+    v = WholeNumber(*j, name);
 }
 
 void JsonReader::VisitRef(const char* name, ObjectId& id, RefAdapter adapt) {

@@ -46,7 +46,10 @@ public:
     bool BeginRecord(const char* name) override;
     void EndRecord() override;
 
+    // A bounded excerpt of a value, for error messages.
+    static std::string Describe(const Json& value);
     // Shared value parsers, also used for the object-level keys of scene files.
+    // ReadFloats accepts finite numbers within the float range only.
     static bool ReadFloats(const Json& v, float* out, std::size_t minCount, std::size_t maxCount, std::size_t& count);
 
 private:
@@ -57,6 +60,7 @@ private:
         bool record;
     };
     const Json* Find(const char* name);
+    [[nodiscard]] int WholeNumber(const Json& j, const char* name) const;
     [[nodiscard]] std::string PathTo(const char* name) const;
     void CheckUnknown(const Frame& frame) const;
 

@@ -15,8 +15,17 @@ namespace {
 Runtime* gCurrent = nullptr;
 constexpr double kDueEpsilon = 1e-6;
 
+// $VENDREL_CONTENT; else the content installed beside the executable
+// (`cmake --install` puts it at VENDREL_INSTALLED_CONTENT_DIR from the
+// binary's folder); else the source tree's, for a build run where it was made.
 std::filesystem::path DefaultContentRoot() {
     if (const char* env = std::getenv("VENDREL_CONTENT"); env && *env) return env;
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = (exe.parent_path() / VENDREL_INSTALLED_CONTENT_DIR).lexically_normal();
+        if (std::filesystem::is_regular_file(installed / "build.json", error)) return installed;
+    }
     return VENDREL_SOURCE_CONTENT_DIR;
 }
 }  // namespace
@@ -65,6 +74,7 @@ Runtime::Runtime(RuntimeOptions options)
     if (options.registerTypes) options.registerTypes(types_);
     types_.ResetStatics();
     content_ = std::make_unique<Content>(*this, options.contentRoot.empty() ? DefaultContentRoot() : options.contentRoot);
+    log_.Info("content from {}", content_->Root().string());
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 

@@ -5,11 +5,20 @@
 namespace engine {
 
 dtPolyRef NavMesh::Impl::Nearest(const Vec3& point, const float* halfExtents, Vec3& nearest) const {
-    dtPolyRef ref = 0;
+    const std::array<float, 3> extents{halfExtents[0], halfExtents[1], halfExtents[2]};
+    for (const NearestAnswer& a : nearestAnswers) {
+        if (a.point == point && a.extents == extents) {
+            if (a.ref) nearest = a.nearest;
+            return a.ref;
+        }
+    }
+    NearestAnswer answer{point, extents, 0, Vec3(0.0f)};
     float p[3];
-    if (dtStatusFailed(query->findNearestPoly(Dt(point), halfExtents, &filter, &ref, p)) || !ref) return 0;
-    nearest = FromDt(p);
-    return ref;
+    if (dtStatusFailed(query->findNearestPoly(Dt(point), halfExtents, &filter, &answer.ref, p))) answer.ref = 0;
+    if (answer.ref) answer.nearest = nearest = FromDt(p);
+    nearestAnswers[1] = nearestAnswers[0];
+    nearestAnswers[0] = answer;
+    return answer.ref;
 }
 
 float NavMesh::Impl::StraightPath(const float* start, const float* end, const dtPolyRef* path, int count,

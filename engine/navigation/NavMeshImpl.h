@@ -37,8 +37,17 @@ struct NavMesh::Impl {
     // Search buffers shared by the queries of this mesh (main thread only).
     mutable std::array<dtPolyRef, kMaxPathPolys> polys{};
     mutable std::array<float, std::size_t(kMaxPathPolys) * 3> corners{};
+    struct NearestAnswer {
+        Vec3 point{0.0f};
+        std::array<float, 3> extents{-1.0f, -1.0f, -1.0f};  // never a real query's
+        dtPolyRef ref = 0;
+        Vec3 nearest{0.0f};
+    };
+    mutable std::array<NearestAnswer, 2> nearestAnswers{};  // the newest first
 
-    // Nearest polygon within the box around `point`, 0 if none.
+    // Nearest polygon within the box around `point`, 0 if none. A horde asks
+    // this of one chased position again and again each frame, so the last
+    // answers are kept (the mesh never changes under them).
     dtPolyRef Nearest(const Vec3& point, const float* halfExtents, Vec3& nearest) const;
     // Length of the straight path from `start` to `end` through `path`; with
     // `out`, its corners are stored there too.

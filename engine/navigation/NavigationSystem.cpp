@@ -22,7 +22,19 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kInitialCapacity = 64;
-constexpr float kMaxAgentRadius = 2.0f;
+// The crowd's proximity grid has cells of three times the largest agent
+// radius; it starts for human-sized agents and grows when a larger one joins.
+constexpr float kGridRadius = 0.5f;
+constexpr float kGridRadiusStep = 0.25f;
+// Obstacle avoidance samples many velocities per agent and neighbour. Agents
+// within this distance of their destination (round what they chase, where it
+// shows) steer at their own quality and look for neighbours over 12 radii;
+// further out at the lowest quality over 6 radii; beyond the second distance
+// they only keep apart by the crowd's collision pass, which needs the
+// neighbours within 4 radii.
+constexpr float kFullAvoidanceRange = 10.0f;
+constexpr float kAvoidanceRange = 25.0f;
+constexpr float kNeighbourRadii[3] = {12.0f, 6.0f, 4.0f};
 // Even with no stopping distance, an agent this close to the end has arrived:
 // the crowd's own slowdown near the end only approaches it.
 constexpr float kArriveDistance = 0.05f;
@@ -74,6 +86,7 @@ struct NavigationSystem::Crowd {
     std::unique_ptr<dtCrowd, Free> crowd;
     int capacity = 0;
     int placed = 0;
+    float gridRadius = 0.0f;  // the largest agent radius the crowd was made for
 
     dtCrowdAgent& Agent(const NavMeshAgent& a) const { return *crowd->getEditableAgent(a.slot_); }
 };
@@ -130,8 +143,11 @@ void NavigationSystem::Rebuild(int capacity) {
     }
     if (!navMesh_) return;
     auto crowd = std::make_unique<Crowd>();
+    crowd->gridRadius = kGridRadius;
+    for (const NavMeshAgent* a : agents_)
+        while (crowd->gridRadius < a->Radius()) crowd->gridRadius += kGridRadiusStep;
     crowd->crowd.reset(dtAllocCrowd());
-    if (!crowd->crowd || !crowd->crowd->init(capacity, kMaxAgentRadius, navMesh_->Internals().mesh.get())) {
+    if (!crowd->crowd || !crowd->crowd->init(capacity, crowd->gridRadius, navMesh_->Internals().mesh.get())) {
         runtime_.Log().Error("navigation: the crowd for {} agents could not start", capacity);
         return;
     }
@@ -171,7 +187,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, float maxSpeed) {
     p.height = a.Height();
     p.maxAcceleration = a.Acceleration();
     p.maxSpeed = maxSpeed;
-    p.collisionQueryRange = a.Radius() * 12.0f;
+    p.collisionQueryRange = a.Radius() * kNeighbourRadii[0];
     p.pathOptimizationRange = a.Radius() * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (a.Avoidance() != ObstacleAvoidance::None) {
@@ -205,8 +221,9 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const Vec3& position) {
     if (!crowd_) return false;
     Vec3 point;
     if (!navMesh_->Internals().Nearest(position, kSearchExtents, point)) return false;
-    if (crowd_->placed == crowd_->capacity) {
-        Rebuild(crowd_->capacity * 2);  // places every listed agent, this one too
+    if (crowd_->placed == crowd_->capacity || agent.Radius() > crowd_->gridRadius) {
+        // Places every listed agent, this one too.
+        Rebuild(crowd_->placed == crowd_->capacity ? crowd_->capacity * 2 : crowd_->capacity);
         return agent.slot_ >= 0;
     }
     const dtCrowdAgentParams params = ParamsOf(agent, agent.Speed());
@@ -318,6 +335,7 @@ void NavigationSystem::Velocity(NavMeshAgent& agent, const Vec3& velocity) {
 
 void NavigationSystem::ApplyParameters(NavMeshAgent& agent) {
     if (agent.slot_ < 0) return;
+    if (agent.Radius() > crowd_->gridRadius) return Rebuild(crowd_->capacity);
     const dtCrowdAgentParams params = ParamsOf(agent, crowd_->Agent(agent).params.maxSpeed);
     crowd_->crowd->updateAgentParameters(agent.slot_, &params);
 }
@@ -381,10 +399,15 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
     // Avoidance keeps a radius from the mesh's edges as well, so an end at an
     // edge (the closest point of a partial path) is only reached without it.
     const bool finalApproach = toEnd <= agent.stoppingDistance_ + 2.0f * agent.radius_;
-    if (finalApproach || agent.avoidance_ == ObstacleAvoidance::None)
+    const float away = agent.hasDestination_ ? std::sqrt(dtVdist2DSqr(ag.npos, Dt(agent.target_))) : 0.0f;
+    const int zone = away > kAvoidanceRange ? 2 : away > kFullAvoidanceRange ? 1 : 0;
+    ag.params.collisionQueryRange = agent.radius_ * kNeighbourRadii[zone];
+    if (finalApproach || agent.avoidance_ == ObstacleAvoidance::None || zone == 2) {
         ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-    else
+    } else {
         ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        ag.params.obstacleAvoidanceType = static_cast<unsigned char>(zone == 1 ? 0 : int(agent.avoidance_) - 1);
+    }
     const bool arrived = toEnd <= std::max(agent.stoppingDistance_, kArriveDistance);
     if (arrived && !agent.arrived_) dtVset(ag.vel, 0.0f, 0.0f, 0.0f);
     agent.arrived_ = arrived;

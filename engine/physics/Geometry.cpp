@@ -1,7 +1,10 @@
 #include "engine/physics/Geometry.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <limits>
 
 #include "engine/core/Transform.h"
 
@@ -80,7 +83,106 @@ void AppendRound(const PlacedShape& s, std::vector<Vec3>& vertices, std::vector<
     }
 }
 
+bool RayBox(const PlacedShape& s, const Vec3& origin, const Vec3& direction, float maxDistance, float& t,
+            Vec3& normal) {
+    const Quat inverse = glm::conjugate(s.rotation);
+    const Vec3 o = inverse * (origin - s.origin), d = inverse * direction;
+    float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+    int axis = -1;
+    bool inside = true;
+    for (int i = 0; i < 3; ++i) {
+        const float h = s.halfExtents[i];
+        inside = inside && std::abs(o[i]) <= h;
+        if (d[i] == 0.0f) {
+            if (std::abs(o[i]) > h) return false;
+            continue;
+        }
+        float a = (-h - o[i]) / d[i], b = (h - o[i]) / d[i];
+        if (a > b) std::swap(a, b);
+        if (a > enter) {
+            enter = a;
+            axis = i;
+        }
+        leave = std::min(leave, b);
+    }
+    if (inside || axis < 0 || enter > leave || enter < 0.0f || enter > maxDistance) return false;
+    Vec3 n(0.0f);
+    n[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    t = enter;
+    normal = s.rotation * n;
+    return true;
+}
+
+// The first entry into a sphere the ray starts outside of; negative for none.
+float RaySphereEntry(const Vec3& centre, float radius, const Vec3& origin, const Vec3& direction) {
+    const Vec3 oc = origin - centre;
+    const float b = glm::dot(oc, direction);
+    const float c = glm::dot(oc, oc) - radius * radius;
+    const float h = b * b - c;
+    return h < 0.0f ? -1.0f : -b - std::sqrt(h);
+}
+
+bool RayCapsule(const PlacedShape& s, const Vec3& origin, const Vec3& direction, float maxDistance, float& t,
+                Vec3& normal) {
+    const Vec3 axis = s.rotation * Axis(s.axis);
+    const Vec3 a = s.origin - axis * s.halfSegment, b = s.origin + axis * s.halfSegment;
+    const float r = s.radius;
+    // Starts inside: within the radius of the segment.
+    const Vec3 ba = b - a, oa = origin - a;
+    const float baba = glm::dot(ba, ba);
+    const float along = baba > 0.0f ? std::clamp(glm::dot(oa, ba) / baba, 0.0f, 1.0f) : 0.0f;
+    if (glm::dot(oa - ba * along, oa - ba * along) <= r * r) return false;
+    // Outside, the first hit is the nearest entry into the side or either cap.
+    float best = std::numeric_limits<float>::infinity();
+    const float bard = glm::dot(ba, direction), baoa = glm::dot(ba, oa);
+    const float qa = baba - bard * bard;
+    if (qa > 1e-12f) {
+        const float qb = baba * glm::dot(direction, oa) - baoa * bard;
+        const float qc = baba * glm::dot(oa, oa) - baoa * baoa - r * r * baba;
+        const float h = qb * qb - qa * qc;
+        if (h >= 0.0f) {
+            const float side = (-qb - std::sqrt(h)) / qa;
+            const float y = baoa + side * bard;
+            if (side >= 0.0f && y > 0.0f && y < baba) {
+                best = side;
+                normal = (origin + direction * side - (a + ba * (y / baba))) / r;
+            }
+        }
+    }
+    for (const Vec3& cap : {a, b}) {
+        const float entry = RaySphereEntry(cap, r, origin, direction);
+        if (entry >= 0.0f && entry < best) {
+            best = entry;
+            normal = (origin + direction * entry - cap) / r;
+        }
+    }
+    if (!(best <= maxDistance)) return false;
+    t = best;
+    return true;
+}
+
 }  // namespace
+
+bool IntersectRay(const PlacedShape& s, const Vec3& origin, const Vec3& direction, float maxDistance, float& t,
+                  Vec3& normal) {
+    switch (s.kind) {
+        case ColliderShape::Kind::Box:
+            return RayBox(s, origin, direction, maxDistance, t, normal);
+        case ColliderShape::Kind::Sphere: {
+            if (glm::dot(origin - s.origin, origin - s.origin) <= s.radius * s.radius) return false;
+            const float entry = RaySphereEntry(s.origin, s.radius, origin, direction);
+            if (entry < 0.0f || entry > maxDistance) return false;
+            t = entry;
+            normal = (origin + direction * entry - s.origin) / s.radius;
+            return true;
+        }
+        case ColliderShape::Kind::Capsule:
+            return RayCapsule(s, origin, direction, maxDistance, t, normal);
+        case ColliderShape::Kind::Mesh:
+            break;
+    }
+    return false;
+}
 
 Pose WorldPose(const Transform& t) {
     Pose p{t.LocalPosition(), t.LocalRotation(), t.LocalScale()};

@@ -44,6 +44,12 @@ inline constexpr float kMinExtent = 1e-4f;
 void AppendTriangles(const PlacedShape& shape, std::vector<Vec3>& vertices, std::vector<int>& indices);
 [[nodiscard]] float Volume(const PlacedShape& shape);
 
+// Where a ray first enters a box, sphere or capsule: `t` along the unit
+// `direction`, within [0, maxDistance], and the outward normal there. False for
+// a miss, for a ray that starts inside the shape, and for meshes.
+[[nodiscard]] bool IntersectRay(const PlacedShape& shape, const Vec3& origin, const Vec3& direction, float maxDistance,
+                                float& t, Vec3& normal);
+
 [[nodiscard]] Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c);
 
 }  // namespace engine::physics_detail

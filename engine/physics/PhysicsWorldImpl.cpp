@@ -48,56 +48,38 @@ Vec3 WorldNormal(const btCollisionObject* object, const btVector3& normal, bool 
     return glm::normalize(ToVec(inWorldSpace ? normal : object->getWorldTransform().getBasis() * normal));
 }
 
-// Rays: the nearest accepted hit, or every accepted collider once.
+// Rays: the nearest accepted hit, or every accepted collider once. Bullet's
+// generic tests report through addSingleResult, the exact ones through Offer.
 struct RayCallback final : btCollisionWorld::RayResultCallback {
-    RayCallback(WorldImpl& w, const QueryFilter& f, bool collectAll, const btVector3& rayFrom, const btVector3& rayTo)
-        : world(w), filter(f), all(collectAll), from(rayFrom) {
-        const btVector3 d = rayTo - rayFrom;
-        for (int i = 0; i < 3; ++i) inverse[i] = d[i] == 0 ? BT_LARGE_FLOAT : 1 / d[i];
-    }
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        const Proxy* x = ProxyOfHandle(p);
-        return x && filter.Accepts(*x) && (all || Entry(*p) <= m_closestHitFraction);
-    }
-    // Where the ray enters the proxy's box, as a fraction of its length: boxes
-    // behind the nearest hit so far need no narrow test.
-    [[nodiscard]] btScalar Entry(const btBroadphaseProxy& p) const {
-        btScalar enter = 0;
-        for (int i = 0; i < 3; ++i) {
-            const btScalar a = (p.m_aabbMin[i] - from[i]) * inverse[i];
-            const btScalar b = (p.m_aabbMax[i] - from[i]) * inverse[i];
-            enter = std::max(enter, std::min(a, b));
-        }
-        return enter;
-    }
+    RayCallback(WorldImpl& w, const QueryFilter& f, bool collectAll) : world(w), filter(f), all(collectAll) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         ColliderSlot* s =
             WorldImpl::SlotAt(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (!s || !filter.Accepts(*s)) return m_closestHitFraction;
-        const Vec3 n = WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace);
+        if (s)
+            Offer(*s, float(r.m_hitFraction), WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorldSpace));
+        return m_closestHitFraction;
+    }
+    void Offer(ColliderSlot& s, float fraction, const Vec3& n) {
+        if (!filter.Accepts(s)) return;
         if (all) {
-            if (s->stamp != world.stamp) {
-                s->stamp = world.stamp;
-                s->found = int(world.found.size());
-                world.found.push_back({s, float(r.m_hitFraction), n});
-            } else if (r.m_hitFraction < world.found[std::size_t(s->found)].fraction) {
-                world.found[std::size_t(s->found)] = {s, float(r.m_hitFraction), n};
+            if (s.stamp != world.stamp) {
+                s.stamp = world.stamp;
+                s.found = int(world.found.size());
+                world.found.push_back({&s, fraction, n});
+            } else if (fraction < world.found[std::size_t(s.found)].fraction) {
+                world.found[std::size_t(s.found)] = {&s, fraction, n};
             }
-            return m_closestHitFraction;
+            return;
         }
-        if (r.m_hitFraction < m_closestHitFraction) {
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-            best = s;
+        if (fraction < m_closestHitFraction) {
+            m_closestHitFraction = fraction;
+            best = &s;
             normal = n;
         }
-        return m_closestHitFraction;
     }
     WorldImpl& world;
     QueryFilter filter;
     bool all;
-    btVector3 from;
-    btVector3 inverse;
     ColliderSlot* best = nullptr;
     Vec3 normal{0.0f};
 };
@@ -464,6 +446,7 @@ void WorldImpl::BuildSingle(ColliderSlot& s) {
     s.pose = WorldPose(*c.transform());
     s.built = c.Shape();
     const PlacedShape placed = Place(s.built, s.pose);
+    s.placed = placed;
     s.shape = MakeShape(s, placed, s.pose);
 
     Proxy& p = s.own;
@@ -601,9 +584,11 @@ void WorldImpl::AddToWorld(Proxy& p) {
         world.addRigidBody(&p.body->Rb(), group, -1);
     else
         world.addCollisionObject(p.object.get(), group, -1);
+    if (p.Seeks()) broadphase.AddSeeker(p);
 }
 
 void WorldImpl::RemoveFromWorld(Proxy& p) {
+    broadphase.RemoveSeeker(p);
     if (p.object && p.object->getBroadphaseHandle()) world.removeCollisionObject(p.object.get());
 }
 
@@ -642,7 +627,8 @@ void WorldImpl::SyncSingle(ColliderSlot& s) {
     }
     if (pose != s.pose) {
         s.pose = pose;
-        s.own.object->setWorldTransform(At(Place(shape, pose)));
+        s.placed = Place(shape, pose);
+        s.own.object->setWorldTransform(At(s.placed));
         world.updateSingleAabb(s.own.object.get());
     }
 }
@@ -892,12 +878,27 @@ bool WorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDist
     const Vec3 dir = direction / length;
     const float range = std::min(maxDistance, kMaxQueryDistance);
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * range);
-    RayCallback cb(*this, f, all != nullptr, from, to);
+    const btTransform fromAt = At(origin), toAt = At(origin + dir * range);
+    RayCallback cb(*this, f, all != nullptr);
     if (all) {
         ++stamp;
         found.clear();
     }
-    world.rayTest(from, to, cb);
+    btScalar limit = 1;  // the nearest hit so far, as a fraction of the range; all hits: the whole ray
+    broadphase.RayTest(from, to - from, limit, [&](btBroadphaseProxy* handle) {
+        auto* object = static_cast<btCollisionObject*>(handle->m_clientObject);
+        const Proxy* p = ProxyOf(object);
+        if (!p || !f.Accepts(*p)) return;
+        if (ColliderSlot* single = p->single; exactRays && single && single->built.kind != ColliderShape::Kind::Mesh) {
+            float t = 0.0f;
+            Vec3 n(0.0f);
+            if (IntersectRay(single->placed, origin, dir, range * float(limit), t, n)) cb.Offer(*single, t / range, n);
+        } else {
+            btCollisionWorld::rayTestSingle(fromAt, toAt, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), cb);
+        }
+        if (!all) limit = cb.m_closestHitFraction;
+    });
     if (nearest) {
         if (!cb.best) return false;
         const float distance = range * float(cb.m_closestHitFraction);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/physics/BroadphaseImpl.h"
 #include "engine/physics/Geometry.h"
 #include "engine/physics/JointSet.h"
 #include "engine/physics/RaycastHit.h"
@@ -53,6 +54,8 @@ struct Proxy {
     bool trigger = false;
     bool dynamic = false;  // a simulated body
     bool moving = false;   // a body, a character mover or a collider of one
+    int seeker = -1;       // in the broadphase's seekers while it is one
+    [[nodiscard]] bool Seeks() const { return dynamic || moving; }
 };
 
 struct ColliderSlot {
@@ -68,6 +71,7 @@ struct ColliderSlot {
     std::unique_ptr<btCollisionShape> shape;
     ColliderShape built;      // what `shape` was made from
     Pose pose;                // singles: world pose of the object; parts: pose in the body's frame
+    PlacedShape placed;       // singles: the shape in the world, for exact ray tests
     std::size_t index = 0;    // in WorldImpl::colliders
     std::uint32_t stamp = 0;  // query that last saw it
     int found = 0;            // its entry in that query's results
@@ -200,7 +204,7 @@ struct WorldImpl {
     PairFilter filter{*this};
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    Broadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     JointSet joints{world};  // after the world: its constraints leave before the world goes
@@ -209,6 +213,10 @@ struct WorldImpl {
 
     std::array<std::uint32_t, 32> collides{};  // bit b of collides[a]: layers a and b touch
     bool queriesHitTriggers = true;
+    // Boxes, spheres and capsules answer rays exactly; false sends every shape
+    // through Bullet's generic convex test (the reference the exact tests are
+    // checked against).
+    bool exactRays = true;
     bool synced = false;     // transforms checked since the frame's last phase
     bool followers = false;  // some single collider follows a dynamic body
     bool refilter = false;   // the layer matrix changed: rebuild every pair

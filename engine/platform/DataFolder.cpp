@@ -23,6 +23,27 @@ std::string_view Env(const char* name) {
 
 std::string ErrorText(int error) { return std::generic_category().message(error); }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempSuffix = 6;  // mkostemp's XXXXXX
+
+// ".<name>.tmp-XXXXXX", as Write names its temporaries.
+bool IsTemporary(const std::string& leaf) {
+    return leaf.size() > 1 + kTempMark.size() + kTempSuffix && leaf.front() == '.' &&
+           leaf.compare(leaf.size() - kTempSuffix - kTempMark.size(), kTempMark.size(), kTempMark) == 0;
+}
+
+void RemoveTemporaries(const fs::path& root, Logger& log) {
+    std::error_code ec;
+    std::size_t removed = 0;
+    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code entry;
+        if (it->is_regular_file(entry) && IsTemporary(it->path().filename().string()) && fs::remove(it->path(), entry))
+            ++removed;
+    }
+    if (removed > 0) log.Info("removed {} unfinished temporary file(s) from {}", removed, root.string());
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -76,6 +97,7 @@ DataFolder::DataFolder(fs::path root, Logger& log) : root_(std::move(root)), log
     std::error_code ec;
     fs::create_directories(root_, ec);
     if (ec) log_.Warning("cannot create data folder {}: {}", root_.string(), ec.message());
+    else RemoveTemporaries(root_, log_);
 }
 
 std::optional<fs::path> DataFolder::PathOf(std::string_view name) const {
@@ -143,7 +165,8 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     // target in one step.
     std::string leaf = ".";  // built step by step: GCC 12 warns falsely on "." + string
     leaf += target->filename().string();
-    leaf += ".tmp-XXXXXX";
+    leaf += kTempMark;
+    leaf += std::string(kTempSuffix, 'X');
     std::string temp = (folder / leaf).string();
     FileDescriptor fd(::mkostemp(temp.data(), O_CLOEXEC));
     if (!fd.IsOpen()) {

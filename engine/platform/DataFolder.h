@@ -17,7 +17,9 @@ public:
     // "vendrel-data" in the working directory.
     [[nodiscard]] static std::filesystem::path DefaultPath();
 
-    // Creates the folder if needed.
+    // Creates the folder if needed, and removes the temporaries that writes
+    // cut short by a crash left behind. Only the process that holds the
+    // folder's InstanceLock may make one.
     DataFolder(std::filesystem::path root, Logger& log);
 
     [[nodiscard]] const std::filesystem::path& Root() const { return root_; }

@@ -40,7 +40,8 @@ RigPose RigPoseForState(std::string_view name) {
         {"dead", RigPose::Dead},   {"die", RigPose::Dead},      {"death", RigPose::Dead},    {"hit", RigPose::Hit},
         {"flinch", RigPose::Hit},  {"attack", RigPose::Attack}, {"strike", RigPose::Attack}, {"bite", RigPose::Attack},
         {"fire", RigPose::Attack}, {"shoot", RigPose::Attack},  {"throw", RigPose::Attack},  {"crawl", RigPose::Crawl},
-        {"run", RigPose::Run},     {"walk", RigPose::Walk},     {"reload", RigPose::Reload}};
+        {"climb", RigPose::Rise},  {"rise", RigPose::Rise},     {"run", RigPose::Run},       {"walk", RigPose::Walk},
+        {"reload", RigPose::Reload}};
     for (const Rule& r : rules)
         if (Contains(name, r.word)) return r.pose;
     return RigPose::Idle;
@@ -135,7 +136,7 @@ void CharacterRig::LateUpdate() {
         clipName_ = {};
         pose_ = previewPose_;
         const float t = float(Now() - poseStart_) / rig::CycleSeconds(kind_, pose_);
-        phase = pose_ == RigPose::Dead ? Clamp01(t) : t - std::floor(t);
+        phase = pose_ == RigPose::Dead || pose_ == RigPose::Rise ? Clamp01(t) : t - std::floor(t);
     }
 
     rig::PoseTargets target;

@@ -9,6 +9,7 @@
 //   "hit" "flinch"        flinch
 //   "attack" "strike" "bite" "fire" "shoot" "throw"   attack (the kind's own move)
 //   "reload"              first-person arms swap the magazine (others idle)
+//   "climb" "rise"        rises out of the ground, arms first (0 ... 1)
 //   "crawl"               crawl on the belly
 //   "run"                 run
 //   "walk"                walk
@@ -52,7 +53,7 @@ enum class RigKind {
 
 enum class WeaponModel { None = 0, Pistol, Rifle, Shotgun, Sniper, Smg, RocketLauncher, Melee, Grenade };
 
-enum class RigPose { Idle = 0, Walk, Run, Crawl, Attack, Hit, Dead, Reload };
+enum class RigPose { Idle = 0, Walk, Run, Crawl, Attack, Hit, Dead, Reload, Rise };
 
 // The pose a state name asks for (rules above).
 [[nodiscard]] RigPose RigPoseForState(std::string_view stateName);

@@ -177,6 +177,19 @@ void Human(RigKind kind, RigPose pose, float p, PoseTargets& t) {
             o.Set(J::KneeR, 5 + 15 * f);
             break;
         }
+        case RigPose::Rise: {
+            // From under the ground (the body's height below its feet) up to standing, clawing upwards.
+            const float e = Smooth(0.0f, 1.0f, Clamp01(p));
+            o.Offset(0, -1.8f * (1.0f - e), 0);
+            o.Set(J::Spine, 25 * (1.0f - e));
+            o.Set(J::ShoulderL, -160 + 140 * e, 0, -10);
+            o.Set(J::ShoulderR, -150 + 135 * e, 0, 10);
+            o.Set(J::ElbowL, -20);
+            o.Set(J::ElbowR, -25);
+            o.Set(J::KneeL, 40 * (1.0f - e));
+            o.Set(J::KneeR, 30 * (1.0f - e));
+            break;
+        }
         case RigPose::Dead: {
             const float e = Smooth(0.0f, 1.0f, p);
             o.Set(J::Root, -88 * e);
@@ -206,6 +219,7 @@ void Dog(RigPose pose, float p, PoseTargets& t) {
         case RigPose::Reload:
         case RigPose::Idle:
         case RigPose::Crawl:
+        case RigPose::Rise:
             o.Offset(0, 0.005f * s, 0);
             o.Set(J::Head, -5 + 2 * s, 20 * Wave(p, 0.5f));
             o.Set(J::Tail, -30, 25 * Wave(p, 2));
@@ -285,6 +299,7 @@ void Arms(WeaponModel weapon, RigPose pose, float p, PoseTargets& t) {
     switch (pose) {
         case RigPose::Idle:
         case RigPose::Crawl:
+        case RigPose::Rise:
             o.Set(J::Root, 1.0f * s, 0.8f * Wave(p, 1, 0.25f));
             o.Offset(0, 0.004f * s, 0);
             break;
@@ -369,6 +384,8 @@ float CycleSeconds(RigKind kind, RigPose pose) {
             return 1.2f;
         case RigPose::Reload:
             return 2.0f;
+        case RigPose::Rise:
+            return 1.6f;
     }
     return 1.0f;
 }

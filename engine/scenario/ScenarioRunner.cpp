@@ -289,6 +289,24 @@ ScenarioRunner::Result ScenarioRunner::Expect(const std::vector<std::string>& w)
                                     v[3], v[0], v[1], v[2], p.x, p.y, p.z));
         return Ok();
     }
+    if (what == "moves") {
+        // expect moves PATH SECONDS: runs frames until the object's world position
+        // changes (by more than a millimetre), failing after SECONDS
+        double seconds = 0;
+        if (w.size() != 4 || !ParseDouble(w[3], seconds) || seconds <= 0) return Usage("expect moves PATH SECONDS");
+        GameObject* o = FindByPath(w[2]);
+        if (!o) return Fail(fmt::format("expected \"{}\" to move, found no such object", w[2]));
+        const Vec3 from = o->transform()->Position();
+        const long frames = long(std::ceil(seconds / frameSeconds_));
+        for (long i = 0; i < frames; ++i) {
+            runtime_.Step(frameSeconds_);
+            o = FindByPath(w[2]);
+            if (!o) return Fail(fmt::format("expected \"{}\" to move, found it gone", w[2]));
+            if (Distance(o->transform()->Position(), from) > 1e-3f) return Ok();
+        }
+        return Fail(fmt::format("expected \"{}\" to move within {} s, found it still at ({:.3f}, {:.3f}, {:.3f})",
+                                w[2], seconds, from.x, from.y, from.z));
+    }
     if (what == "scene") {
         if (w.size() != 3) return Usage("expect scene NAME");
         const std::string& found = runtime_.Scenes().ActiveScene().Name();

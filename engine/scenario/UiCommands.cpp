@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,21 +35,30 @@ bool ParseFloat(const std::string& text, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// Centre of an element in window pixels.
+// Centre of an element in window pixels; for an object of the scene, where
+// the main camera shows it.
 bool CentreOf(const std::string& path, Vec2& centre, Result& failure) {
     GameObject* o = ScenarioRunner::FindByPath(path);
     if (!o) {
         failure = {false, fmt::format("no object at \"{}\"", path)};
         return false;
     }
-    auto* rect = o->GetComponent<RectTransform>();
-    if (!rect) {
-        failure = {false, fmt::format("\"{}\" is not a UI element", path)};
-        return false;
-    }
     if (!o->ActiveInHierarchy()) {
         failure = {false, fmt::format("expected \"{}\" to be on screen, found it inactive", path)};
         return false;
+    }
+    auto* rect = o->GetComponent<RectTransform>();
+    if (!rect) {
+        const Camera* camera = Camera::Main();
+        const Vec3 p = camera ? camera->WorldToScreenPoint(o->transform()->Position()) : Vec3(0.0f);
+        const Screen& screen = Runtime::Current().GetScreen();
+        if (!camera || p.z <= 0.0f || p.x < 0.0f || p.y < 0.0f || p.x >= float(screen.width) ||
+            p.y >= float(screen.height)) {
+            failure = {false, fmt::format("expected \"{}\" in the main camera's view, found it outside", path)};
+            return false;
+        }
+        centre = {p.x, p.y};
+        return true;
     }
     Runtime::Current().Get<UiSystem>().Refresh(false);  // lay out what changed since the last frame
     const UiRect r = rect->ScreenRect();

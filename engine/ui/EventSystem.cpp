@@ -216,6 +216,12 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
     return p && Resolve(p->hit) != nullptr;
 }
 
+bool EventSystem::IsPointerOverControl(int pointerId) const {
+    const Pointer* p = Find(pointerId);
+    GameObject* hit = p ? Resolve(p->hit) : nullptr;
+    return hit && (FirstReceiver<PointerDownHandler>(hit) || FirstReceiver<PointerClickHandler>(hit));
+}
+
 InputField* EventSystem::Focused() const {
     auto* c = static_cast<Component*>(runtime_.Objects().Resolve(focused_));
     return c ? dynamic_cast<InputField*>(c) : nullptr;

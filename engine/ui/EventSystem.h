@@ -41,6 +41,9 @@ public:
     // True when the pointer is over a raycast target, so world input can
     // ignore it; a touch keeps its answer through the frame it is released in.
     [[nodiscard]] bool IsPointerOverUI(int pointerId) const;
+    // True when the element under the pointer takes presses or clicks (a
+    // button, a held control), not when it only takes drags (a look area).
+    [[nodiscard]] bool IsPointerOverControl(int pointerId) const;
     [[nodiscard]] float DragThreshold() const { return dragThreshold_; }
     void DragThreshold(float pixels) { dragThreshold_ = pixels; }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/window/EventPumpImpl.h"
@@ -69,7 +71,10 @@ int RunHeadless(AppOptions& o) {
         return 0;
     }
     long frame = 0;
-    for (; MoreFrames(o, runtime, frame); ++frame) runtime.Step(kFixedStep);
+    for (; MoreFrames(o, runtime, frame); ++frame) {
+        if (o.drive && !o.drive(runtime)) break;
+        runtime.Step(kFixedStep);
+    }
     runtime.Log().Info("ran {} frames ({:.2f} s of game time)", frame, runtime.GetTime().Seconds());
     return 0;
 }
@@ -163,6 +168,19 @@ int RunWindowed(AppOptions& o) {
 int RunApp(AppOptions options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // One copy per data folder, held until the process ends.
+    const std::filesystem::path folder =
+        options.runtime.dataDir.empty() ? DataFolder::DefaultPath() : options.runtime.dataDir;
+    const InstanceLock lock(folder);
+    if (lock.GetState() == InstanceLock::State::Busy) {
+        const std::string text =
+            fmt::format("The game is already running (its data folder {} is in use by another copy).", folder.string());
+        std::fprintf(stderr, "vendrel: %s\n", text.c_str());
+        const bool windowed = options.screenshot.empty() && !options.headless && options.script.empty();
+        if (windowed && window::GlWindow::DisplayAvailable())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Vendrel", text.c_str(), nullptr);
+        return 1;
+    }
     if (!options.screenshot.empty()) return RunScreenshot(options);
     if (options.headless || !options.script.empty()) return RunHeadless(options);
     return RunWindowed(options);

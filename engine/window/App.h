@@ -23,6 +23,10 @@ struct AppOptions {
     // Runs once the runtime exists, before the first scene loads (the game
     // uses it to pick a mission from the command line).
     std::function<void(Runtime&)> beforeStart;
+    // Headless runs call it before every frame, once the first scene has
+    // loaded: it feeds input the way the window layer would (a scripted
+    // player). Returning false ends the run.
+    std::function<bool(Runtime&)> drive;
 };
 
 // Runs the program; returns its exit status.

@@ -5,6 +5,6 @@
 
 namespace Vendrel::AI {
 
-template class EnemyHitPoint<BasicAI, 2.0f>;
+template class EnemyHitPoint<BasicAI, 2>;
 
 }  // namespace Vendrel::AI

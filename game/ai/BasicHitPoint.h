@@ -6,8 +6,8 @@ namespace Vendrel::AI {
 
 class BasicAI;
 
-extern template class EnemyHitPoint<BasicAI, 2.0f>;
+extern template class EnemyHitPoint<BasicAI, 2>;
 
-class BasicHitPoint final : public EnemyHitPoint<BasicAI, 2.0f> {};
+class BasicHitPoint final : public EnemyHitPoint<BasicAI, 2> {};
 
 }  // namespace Vendrel::AI

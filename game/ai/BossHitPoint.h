@@ -6,8 +6,8 @@ namespace Vendrel::AI {
 
 class BossManager;
 
-extern template class EnemyHitPoint<BossManager, 3.0f>;
+extern template class EnemyHitPoint<BossManager, 3>;
 
-class BossHitPoint final : public EnemyHitPoint<BossManager, 3.0f> {};
+class BossHitPoint final : public EnemyHitPoint<BossManager, 3> {};
 
 }  // namespace Vendrel::AI

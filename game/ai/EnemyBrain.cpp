@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationHash.h"
 #include "engine/core/Api.h"
+#include "engine/physics/Collider.h"
 #include "game/ai/DamageNumbers.h"
 #include "game/ai/EnemyMotion.h"
 #include "game/ai/EnemySounds.h"
@@ -102,8 +103,13 @@ void EnemyBrain::SetRigidBody(bool value) { SetKinematic(*gameObject(), rigidbod
 void EnemyBrain::FallAsRagdoll(const Damage& damage, float push) {
     if (anim) anim->Enabled(false);
     if (agent) agent->Enabled(false);
+    // Hit boxes that are not limbs would hold the falling limbs where the body stood.
+    for (engine::Collider* box : gameObject()->GetComponentsInChildren<engine::Collider>())
+        if (!box->AttachedRigidbody()) box->Enabled(false);
     SetRigidBody(false);
-    engine::Rigidbody* part = damage.hitTransform ? damage.hitTransform->GetComponent<engine::Rigidbody>() : nullptr;
+    // The torso's box rides on the pelvis's body: the part's body may sit above it.
+    engine::Rigidbody* part =
+        damage.hitTransform ? damage.hitTransform->gameObject()->GetComponentInParent<engine::Rigidbody>() : nullptr;
     if (part && damage.killerTransform) part->AddForce(damage.killerTransform->Forward() * push);
 }
 

@@ -74,8 +74,9 @@ protected:
     static void ReportKill(bool isHead);
     // A companion-dog kill as zombies and bosses fall: animated, the body removed after `destroyDelay`.
     void FallToDog(float destroyDelay);
-    // A ragdoll death: animation and agent off, the body let go, the struck
-    // part (if it has a body) pushed along the killer's forward by `push` newtons.
+    // A ragdoll death: animation and agent off, hit boxes that are not limbs
+    // off, the body let go, the struck part (if it has a body) pushed along the
+    // killer's forward by `push` newtons.
     void FallAsRagdoll(const Damage& damage, float push);
 
     engine::Ref<engine::Animator> anim;

@@ -11,10 +11,11 @@
 
 namespace Vendrel::AI {
 
-template <class Brain, float HeadFactor>
+// HeadFactor is whole (2, 3): a float template parameter does not build with clang 14.
+template <class Brain, int HeadFactor>
 class EnemyHitPoint : public engine::Component {
 public:
-    static constexpr float kHeadFactor = HeadFactor;
+    static constexpr float kHeadFactor = float(HeadFactor);
 
     void Reflect(engine::Reflector& r) override;
     // An empty manager becomes the first brain on this node or its parents.

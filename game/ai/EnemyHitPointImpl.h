@@ -6,18 +6,18 @@
 
 namespace Vendrel::AI {
 
-template <class Brain, float HeadFactor>
+template <class Brain, int HeadFactor>
 void EnemyHitPoint<Brain, HeadFactor>::Reflect(engine::Reflector& r) {
     r.Field("part", part);
     r.Field("manager", manager);
 }
 
-template <class Brain, float HeadFactor>
+template <class Brain, int HeadFactor>
 void EnemyHitPoint<Brain, HeadFactor>::Awake() {
     if (!manager) manager = gameObject()->template GetComponentInParent<Brain>();
 }
 
-template <class Brain, float HeadFactor>
+template <class Brain, int HeadFactor>
 void EnemyHitPoint<Brain, HeadFactor>::ApplyDamage(Damage _Damage) {
     damage = std::move(_Damage);
     damage.hitPart = part;

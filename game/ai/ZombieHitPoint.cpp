@@ -5,6 +5,6 @@
 
 namespace Vendrel::AI {
 
-template class EnemyHitPoint<ZombiesManger, 3.0f>;
+template class EnemyHitPoint<ZombiesManger, 3>;
 
 }  // namespace Vendrel::AI

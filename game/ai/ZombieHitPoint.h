@@ -6,8 +6,8 @@ namespace Vendrel::AI {
 
 class ZombiesManger;
 
-extern template class EnemyHitPoint<ZombiesManger, 3.0f>;
+extern template class EnemyHitPoint<ZombiesManger, 3>;
 
-class ZombieHitPoint final : public EnemyHitPoint<ZombiesManger, 3.0f> {};
+class ZombieHitPoint final : public EnemyHitPoint<ZombiesManger, 3> {};
 
 }  // namespace Vendrel::AI

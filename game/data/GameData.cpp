@@ -36,6 +36,13 @@ void GameData::Reflect(engine::Reflector& r) {
     r.Field("gameType", gameType);
     r.Field("minMapHeight", minMapHeight);
     r.Field("bonusWeapons", bonusWeapons);
+    r.Field("missions", missions);
+}
+
+const MissionDetail::Mission* GameData::FindMission(int number) const {
+    for (const MissionDetail::Mission& m : missions)
+        if (m.No == number) return &m;
+    return nullptr;
 }
 
 void GameData::UpdateStatistics(Statistics::Type type, int addValue) {

@@ -48,6 +48,8 @@ public:
     Enum::GameType gameType = Enum::GameType::Mission;
     float minMapHeight = 0.0f;
     std::vector<BonusWeapon> bonusWeapons;
+    // The career in play order: entry k is mission number k + 1.
+    std::vector<MissionDetail::Mission> missions;
 
     void Reflect(engine::Reflector& r) override;
 
@@ -64,6 +66,8 @@ public:
     // install keeps the configured values.
     void LoadSettings();
     [[nodiscard]] int TotalMissions() const { return detail.totalMissions; }
+    // The career mission of that number, or null.
+    [[nodiscard]] const MissionDetail::Mission* FindMission(int number) const;
     [[nodiscard]] const MissionDetail::Mission& SelectedMission() const { return detail.selectedMission; }
     void SelectedMission(const MissionDetail::Mission& mission) { detail.selectedMission = mission; }
     [[nodiscard]] float SensitivityValue() const { return detail.sensitivityValue; }

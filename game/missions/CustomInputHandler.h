@@ -1,6 +1,8 @@
 #pragma once
 // Turns a tap on the scene (not on the display's controls) into a pick of the
-// extra pickup under it.
+// extra pickup under it; nothing else the ray meets is changed.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
@@ -25,6 +27,12 @@ public:
     engine::Ray ray;
     engine::RaycastHit hit;  // its pointers are only good in the frame of the pick
     engine::Ref<engine::Camera> cam;  // the main camera, found at start
+
+private:
+    // Whether the collider's object answers "Picked" (an extra pickup).
+    static bool IsPickup(engine::Collider& collider);
+
+    std::vector<engine::RaycastHit> hits_;
 };
 
 }  // namespace Vendrel

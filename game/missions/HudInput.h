@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard, mouse and gamepad for the heads-up display on desktop: each bound
-// button drives the same handler as its on-screen control.
+// button drives the same handler as its on-screen control. The pause key opens
+// the pause screen and closes it again; over a result screen it does nothing.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -8,6 +9,8 @@
 #include "game/missions/UIController.h"
 
 namespace Vendrel {
+
+class Paused;
 
 class HudInput : public engine::Component {
 public:
@@ -18,6 +21,9 @@ public:
     engine::Ref<UIController> display;
 
 private:
+    static bool ScreenShown(const engine::Component* screen);
+    static Paused* PauseScreen(const UIController& ui);
+
     struct Held {
         engine::ButtonId id;
         void (UIController::*handler)(bool);
@@ -27,7 +33,9 @@ private:
         void (UIController::*handler)();
     };
     std::array<Held, 5> held_{};
-    std::array<Pressed, 6> pressed_{};
+    std::array<Pressed, 5> pressed_{};
+    engine::ButtonId pause_;
+    bool mouseFires_ = false;  // the left button is down and was not taken by a control
 };
 
 }  // namespace Vendrel

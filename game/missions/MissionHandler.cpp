@@ -60,6 +60,7 @@ int MissionHandler::getMissionEnemies() const {
 
 void MissionHandler::StartGame() {
     killedEnemies = currentWave = nextWaveCount = headShot = 0;
+    scheduledWave_ = -1;
     totalEnemies = getMissionEnemies();
     maxWaves = int(waves.size());
     if (GameController* gc = GameController::Instance()) UI = gc->uiController;
@@ -101,7 +102,11 @@ void MissionHandler::FreezEnemies(bool value) {
 void MissionHandler::EnemyKilled(bool isHead) {
     if (isHead) ++headShot;
     ++killedEnemies;
-    if (killedEnemies >= nextWaveCount) Invoke(&MissionHandler::ShowNext, 1.0f);
+    // Once per wave: a kill reported twice must not release two waves.
+    if (killedEnemies >= nextWaveCount && scheduledWave_ != currentWave) {
+        scheduledWave_ = currentWave;
+        Invoke(&MissionHandler::ShowNext, 1.0f);
+    }
     if (UI) UI->ShowKillCount(killedEnemies, totalEnemies);
     if (auto* achievements = Achievements::AchievementsManager::Instance())
         achievements->UpdateAchievements(Achievements::Type::EnemyKill, 1);

@@ -62,6 +62,9 @@ public:
     int nextWaveCount = 0;  // enemies released so far
     int maxWaves = 1;
     engine::Ref<UIController> UI;
+
+private:
+    int scheduledWave_ = -1;  // the wave whose release is scheduled
 };
 
 }  // namespace Vendrel::Missions

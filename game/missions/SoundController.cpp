@@ -34,7 +34,7 @@ void SoundController::Reflect(engine::Reflector& r) {
 void SoundController::Awake() {
     if (isCreated) {
         // A duplicate leaves at once, with its sources, but still applies the
-        // stored volume to the listener below.
+        // stored volumes to the listener below.
         musicSource = nullptr;
         soundSource = nullptr;
         engine::Destroy(gameObject());
@@ -44,10 +44,11 @@ void SoundController::Awake() {
         engine::DontDestroyOnLoad(gameObject());
         sensitivity = engine::Prefs().GetFloat("Sensitivity", sensitivity);
     }
+    // Each volume from its own setting, so the effects volume chosen on the
+    // pause screen outlives the next scene load.
     if (menuData) {
-        const float stored = menuData->MusicVolume();
-        SetMusicVolume(stored);
-        SetSoundVolume(stored);
+        SetMusicVolume(menuData->MusicVolume());
+        SetSoundVolume(menuData->SoundVolume());
     }
 }
 
@@ -82,17 +83,13 @@ void SoundController::SetSoundVolume(float vol) {
 
 void SoundController::AddAudioSource(engine::AudioSource* source) {
     if (!source) return;
-    source->Volume(soundVolume);
-    source->Pitch(soundVolume);
+    source->Volume(soundVolume);  // the pitch stays the source's own
     soundsList.emplace_back(source);
 }
 
 void SoundController::SetSoundListVolume() {
     std::erase_if(soundsList, [](const engine::Ref<engine::AudioSource>& s) { return !s; });
-    for (const auto& s : soundsList) {
-        s->Volume(soundVolume);
-        s->Pitch(soundVolume);
-    }
+    for (const auto& s : soundsList) s->Volume(soundVolume);
 }
 
 void SoundController::SetSensitivity(float value) {

@@ -38,7 +38,7 @@ public:
     void PlaySound(SoundType type);
     void SetMusicVolume(float vol);
     void SetSoundVolume(float vol);
-    // Volume and pitch both follow the effects volume.
+    // The source's volume follows the effects volume; its pitch stays its own.
     void AddAudioSource(engine::AudioSource* source);
     void SetSoundListVolume();
     void ClearSoundList() { soundsList.clear(); }

@@ -98,13 +98,37 @@ void UIController::OnDestroy() {
 
 // --- button handlers --------------------------------------------------------
 
-void UIController::OnGrenadeButton(bool isClick) { playerSettings->throwGrenade = isClick; }
+void UIController::Hold(bool& flag, bool isClick) {
+    const std::int64_t frame = engine::GetTime().FrameCount();
+    HeldFlag* entry = nullptr;
+    for (HeldFlag& h : held_)
+        if (h.flag == &flag || (!entry && !h.flag)) entry = &h;
+    if (isClick) {
+        flag = true;
+        if (entry) *entry = {&flag, frame, false};
+    } else if (entry && entry->flag == &flag && entry->pressedFrame == frame) {
+        entry->releaseDue = true;  // let this frame's readers see the press first
+    } else {
+        flag = false;
+    }
+}
+
+void UIController::LateUpdate() {
+    const std::int64_t frame = engine::GetTime().FrameCount();
+    for (HeldFlag& h : held_)
+        if (h.flag && h.releaseDue && frame > h.pressedFrame) {
+            *h.flag = false;
+            h.releaseDue = false;
+        }
+}
+
+void UIController::OnGrenadeButton(bool isClick) { Hold(playerSettings->throwGrenade, isClick); }
 void UIController::OnCrouchButton() { playerSettings->crouch = true; }
 void UIController::OnAimButton() { playerSettings->aim = !playerSettings->aim; }
-void UIController::OnFire1Button(bool isClick) { playerSettings->fire1 = isClick; }
-void UIController::OnFire2Button(bool isClick) { playerSettings->fire2 = isClick; }
-void UIController::OnJumpButton(bool isClick) { playerSettings->jump = isClick; }
-void UIController::OnReloadButton(bool isClick) { playerSettings->reload = isClick; }
+void UIController::OnFire1Button(bool isClick) { Hold(playerSettings->fire1, isClick); }
+void UIController::OnFire2Button(bool isClick) { Hold(playerSettings->fire2, isClick); }
+void UIController::OnJumpButton(bool isClick) { Hold(playerSettings->jump, isClick); }
+void UIController::OnReloadButton(bool isClick) { Hold(playerSettings->reload, isClick); }
 void UIController::OnWeaponsButton() { playerSettings->weapons = true; }
 
 void UIController::SwitchWeapon(int weaponIndex) {

@@ -7,6 +7,8 @@
 // result screens for the game controller.
 //
 // Index: lifecycle, button handlers, display operations, revive offer, fields.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void Reflect(engine::Reflector& r) override;
 
     // Button handlers; `isClick` is true while pressed, false on release.
@@ -124,7 +127,17 @@ private:
     engine::Routine IconFly();
     engine::Routine ShieldCountdown();
     void SetShieldGroup(bool active);
+    // Sets or clears a held flag of the input record. A release in the frame
+    // of its press (a click shorter than a frame) waits until the next frame,
+    // so the press is read at least once.
+    void Hold(bool& flag, bool isClick);
 
+    struct HeldFlag {
+        bool* flag = nullptr;
+        std::int64_t pressedFrame = -1;
+        bool releaseDue = false;
+    };
+    std::array<HeldFlag, 5> held_{};  // one per held control: fire, run, jump, reload, grenade
     engine::RoutineHandle iconFly_;
     engine::RoutineHandle shieldCountdown_;
 };

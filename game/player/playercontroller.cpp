@@ -15,6 +15,7 @@
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
@@ -92,7 +93,6 @@ void playercontroller::Reflect(engine::Reflector& r) {
     r.Field("flashSpeed", flashSpeed);
     r.Field("IsAutoFire", IsAutoFire);
     r.Field("autoFireMask", autoFireMask);
-    r.Field("autoFireRange", autoFireRange);
     r.Field("enemyIndicators", enemyIndicators);
     r.Method("Damage", static_cast<void (playercontroller::*)(float)>(&playercontroller::Damage));
     r.Method("SetHealth", &playercontroller::SetHealth);
@@ -109,6 +109,7 @@ void playercontroller::Awake() {
     playerRotate_ = GetComponent<playerrotate>();
     weaponSelector_ = GetComponent<weaponselector>();
     ui_ = engine::FindObjectOfType<Vendrel::UIController>(true);
+    if (mycamera) weaponfirer_ = mycamera->gameObject()->GetComponent<raycastfire>();
     const auto& input = engine::Rt().Get<engine::InputSystem>();
     horizontal_ = input.AxisIdOf("Horizontal");
     vertical_ = input.AxisIdOf("Vertical");
@@ -405,22 +406,32 @@ void playercontroller::ShowHitEffect() {
 
 engine::Routine playercontroller::ShakeCamera() {
     if (!recoilCamera) co_return;
-    const engine::Vec3 rest = recoilCamera->LocalPosition();
+    // A shake that starts while another has the view displaced must not take
+    // that displaced place for the rest position.
+    if (shakes_++ == 0) shakeRest_ = recoilCamera->LocalPosition();
     for (float elapsed = 0.0f; elapsed < kShakeSeconds; elapsed += engine::GetTime().DeltaTime()) {
-        recoilCamera->LocalPosition(rest + engine::Rand().InsideUnitSphere() * kShakeRadius);
+        if (recoilCamera) recoilCamera->LocalPosition(shakeRest_ + engine::Rand().InsideUnitSphere() * kShakeRadius);
         co_await engine::NextFrame();
     }
-    recoilCamera->LocalPosition(rest);
+    --shakes_;
+    if (recoilCamera) recoilCamera->LocalPosition(shakeRest_);
+}
+
+// Deactivation stops the shakes midway: the view goes back to rest.
+void playercontroller::OnDisable() {
+    if (shakes_ > 0 && recoilCamera) recoilCamera->LocalPosition(shakeRest_);
+    shakes_ = 0;
 }
 
 void playercontroller::CheckAutoFire() {
-    if (!IsAutoFire || !mycamera) return;
+    if (!IsAutoFire || !mycamera || !weaponfirer_) return;
     Vendrel::GameController* gc = Vendrel::GameController::Instance();
     if (!gc) return;
     const float now = engine::GetTime().Seconds();
     engine::RaycastHit hit;
-    if (engine::Rt().Get<engine::PhysicsWorld>().Raycast(mycamera->Position(), mycamera->Forward(), hit, autoFireRange,
-                                                         autoFireMask)) {
+    // As far as the weapon brought up reaches: no round goes at a target out of range.
+    if (engine::Rt().Get<engine::PhysicsWorld>().Raycast(mycamera->Position(), mycamera->Forward(), hit,
+                                                         weaponfirer_->range, autoFireMask)) {
         gc->playerSettings->fire1 = true;
         tempTime = now;
     } else if (now > tempTime + kAutoFireHold) {
@@ -488,7 +499,8 @@ engine::Routine playercontroller::ReachTarget() {
 bool playercontroller::IsReached() {
     const float dt = engine::GetTime().DeltaTime();
     const float d = agent_->RemainingDistance();
-    const bool reached = d > 0.0f && d < kArrivalDistance;
+    // A walk to where the player already stands (0 left) has arrived too.
+    const bool reached = d >= 0.0f && d < kArrivalDistance;
     if (weaponAnimator_) weaponAnimator_->SetFloat(kSpeed, reached ? 0.0f : 4.0f);
     if (mycamera) mycamera->LocalRotation(engine::Slerp(mycamera->LocalRotation(), engine::Identity(), dt));
     const bool agentTurns = d >= kAgentTurnsAbove;

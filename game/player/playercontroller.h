@@ -20,10 +20,10 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
 class playerrotate;
+class raycastfire;
 class weaponselector;
 class camerarotate;
 namespace Vendrel {
@@ -50,6 +50,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void Reflect(engine::Reflector& r) override;
 
     // Damage on the 0 ... 1000 scale; death is decided by the next update.
@@ -126,15 +127,13 @@ public:
     engine::Ref<engine::Transform> head;
     int mask = 0;             // layers that block standing up
     bool isVideoPOP = false;  // the revive offer is used up for this run
-    engine::Ref<engine::RawImage> painflashtexture;
+    engine::Ref<engine::Image> painflashtexture;  // the pain vignette; its alpha is the flash
     engine::Ref<engine::Image> HitEffect;  // optional
     engine::Color flashColour{1.0f, 0.0f, 0.0f, 0.1f};
     float flashSpeed = 5.0f;
     engine::Ref<engine::Transform> targetTransform;  // where the scripted walk goes
     bool IsAutoFire = false;
     int autoFireMask = engine::kAllLayers;
-    // Length of the auto-fire ray: the firing component's range.
-    float autoFireRange = 100.0f;
     std::vector<EnemyIndicator> enemyIndicators;
 
 private:
@@ -184,10 +183,14 @@ private:
     engine::Ref<playerrotate> playerRotate_;
     engine::Ref<weaponselector> weaponSelector_;
     engine::Ref<camerarotate> cameraRotate_;
+    engine::Ref<raycastfire> weaponfirer_;  // its range is the auto-fire ray's length
     engine::Ref<Vendrel::UIController> ui_;
     engine::AxisId horizontal_;
     engine::AxisId vertical_;
     engine::RoutineHandle walk_;
+    // Overlapping shakes share one rest position, taken when the first begins.
+    int shakes_ = 0;
+    engine::Vec3 shakeRest_{0.0f};
 };
 
 template <>

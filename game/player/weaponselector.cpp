@@ -96,6 +96,12 @@ void weaponselector::CheckPurchased() {
             weapon.transform->gameObject()->SetActive(false);
     }
     const int bonus = wallet ? wallet->GetBonusWeapon() : 1;
+    // The index comes from the game data: one outside the list would pick no weapon.
+    if (bonus < 0 || bonus >= int(WeaponStore.size())) {
+        engine::Rt().Log().Warning("weapon selector: bonus weapon {} is not among the {} weapons carried; ignored",
+                                   bonus, WeaponStore.size());
+        return;
+    }
     if (std::find(UnlockedWeapons.begin(), UnlockedWeapons.end(), bonus) == UnlockedWeapons.end())
         UnlockedWeapons.push_back(bonus);
 }
@@ -106,10 +112,13 @@ void weaponselector::Update() {
     Vendrel::GameController::PlayerSettings* settings = gc ? gc->playerSettings.get() : nullptr;
     const Weapon& shown = WeaponStore[currentWeapon];
 
-    if (currentammo != oldAmmo || shown.ammo != oldTotalAmmo) {
+    // Until a weapon is up to report its own clip there is nothing to show.
+    const bool up = shown.transform && shown.transform->gameObject()->ActiveInHierarchy();
+    const int reserve = up ? shown.ammo : -1;
+    if (currentammo != oldAmmo || reserve != oldTotalAmmo) {
         oldAmmo = currentammo;
-        oldTotalAmmo = shown.ammo;
-        if (ammotext) ammotext->Value(shown.ammo == -1 ? std::string() : fmt::format("{} / {}", currentammo, shown.ammo));
+        oldTotalAmmo = reserve;
+        if (ammotext) ammotext->Value(reserve == -1 ? std::string() : fmt::format("{} / {}", currentammo, reserve));
     }
     // Rewritten only on change: a string a frame is an allocation a frame.
     if (grenade != oldGrenade) {

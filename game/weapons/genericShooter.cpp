@@ -150,6 +150,7 @@ void genericShooter::onstart() {
         inventory = player->GetComponent<weaponselector>();
         if (inventory) inventory->InitCurrentWeaponAmmo(ammo);
     }
+    if (inventory) inventory->currentammo = currentammo;  // the count shown from the first frame up
     ShowAim(false);
     if (myanimation) myanimation->Stop();
     cycling_ = false;  // a pump cut short by putting the weapon away is skipped
@@ -343,6 +344,14 @@ void genericShooter::BeginReload() {
     isreloading = true;
 }
 
+// Put away mid-reload: the routines stop here, so the selector and the ladders
+// must not stay locked; the reload starts again when the weapon comes back up.
+void genericShooter::OnDisable() {
+    if (!isreloading) return;
+    if (inventory) inventory->canswitch = true;
+    if (playercontrol) playercontrol->canclimb = true;
+}
+
 void genericShooter::EndReload() {
     canaim = true;
     isreloading = false;
@@ -353,10 +362,11 @@ void genericShooter::EndReload() {
 engine::Routine genericShooter::Refill(float seconds, float refillAt) {
     BeginReload();
     co_await engine::WaitForSeconds(seconds * refillAt);
-    // A whole clip goes in; what was left in the old one is not returned.
-    const int loaded = std::min(clipSize, ammo);
-    currentammo = loaded;
-    ammo -= loaded;
+    // The clip is topped up: only the rounds it lacks leave the reserve, so a
+    // reload restarted after a switch, or one from a short reserve, loses none.
+    const int moved = std::clamp(clipSize - currentammo, 0, std::max(ammo, 0));
+    currentammo += moved;
+    ammo -= moved;
     if (inventory) inventory->UpdateCurrentWeaponAmmo(ammo);
     co_await engine::WaitForSeconds(seconds * (1.0f - refillAt));
     EndReload();

@@ -1,6 +1,6 @@
 #pragma once
 // A firearm held in front of the player camera: aims, fires rays through the
-// camera's firing component, reloads whole clips from its reserve, lowers
+// camera's firing component, tops its clip up from its reserve, lowers
 // itself while the player runs, and throws grenades or swings the melee arm on
 // request. Its clip player's clip lengths set the rate of fire and the reload
 // time. The weapon selector switches its object on and off and sends it
@@ -37,6 +37,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void onstart();  // bring up
     void doRetract();

@@ -4,6 +4,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/ai/HitPoints.h"
+#include "game/missions/GameController.h"
+#include "game/player/playercontroller.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
@@ -45,7 +49,18 @@ void triggerdamage::OnTriggerStay(engine::Collider& other) {
         myAudioSource->Loop(true);
         myAudioSource->Play();
     }
-    touched->SendMessageUpwards("Damage", damage * engine::PhysicsWorld::kStep);
+    const float share = damage * engine::PhysicsWorld::kStep;
+    // Enemies answer no "Damage" message: their hit points take the share by body part.
+    if (touched->Layer() == raycastfire::kEnemyLayer) {
+        Vendrel::AI::Damage record;
+        record.value = share;
+        record.hitPosition = other.ClosestPoint(transform()->Position());
+        if (Vendrel::GameController* gc = Vendrel::GameController::Instance(); gc && gc->playerController)
+            record.killerTransform = gc->playerController->transform();
+        Vendrel::AI::ApplyToHitPoint(*touched, record);
+        return;
+    }
+    touched->SendMessageUpwards("Damage", share);
 }
 
 void triggerdamage::StopEffects() {

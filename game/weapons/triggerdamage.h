@@ -1,7 +1,8 @@
 #pragma once
 // A blade volume (a trigger collider on the same object) that hurts what stays
-// inside it: every physics step the touched object and its parents get
-// "Damage" with `damage` x the step's seconds, so `damage` is per second. Flesh
+// inside it: every physics step an enemy's hit point takes `damage` x the
+// step's seconds (scaled by the body part, as a shot is), and anything else
+// and its parents get "Damage" with that share; `damage` is per second. Flesh
 // sprays blood and loops the impact sound, anything else throws sparks; with
 // nothing inside both stop.
 #include "engine/audio/AudioClip.h"

@@ -1,16 +1,23 @@
 #!/usr/bin/env python3
 """Writes content/scenes/GamePlay.json (the mission scene: arena, player rig,
-three missions of waves, the end-of-run rig, the heads-up display with its
+the career's missions of waves (career.py), the end-of-run rig, the heads-up display with its
 pause, revive and result screens, and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
+import career
 from contentfile import write
-from uiparts import (AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, new_id, panel, rect,
-                     slider, stretch, text)
+from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
 from wolf_rig import dog_button, wolf
 
 M = "assets/materials/"
+_next_id = [1000]
+
+
+def new_id():
+    _next_id[0] += 1
+    return _next_id[0]
+
 
 # --- ids ----------------------------------------------------------------------
 UI = 1
@@ -21,10 +28,11 @@ KILL_TEXT, SHIELD_TEXT, BANNER, CROSSHAIR, ICON, INDICATOR, AUTOFIRE = 13, 14, 1
 REVIVE, COMPLETED, FAILED, LOADING = 20, 21, 22, 23
 MUSIC_S, SOUND_S, SENS_S = 24, 25, 26
 C_CASH, C_KILLS, C_HEAD, C_TIME, F_MSG = 27, 28, 29, 30, 31
-MISSION_IDS = [40, 41, 42]
+MISSION_IDS = [40 + i for i in range(len(career.MISSIONS))]  # 40 ... 59 are theirs
+assert len(MISSION_IDS) <= 20
 S = "assets/sounds/"
 CAMERA, WEAPON_ROOT, HEAD = 70, 71, 72
-STEP_SRC, HURT_SRC = 74, 75
+STEP_SRC, HURT_SRC, MELEE_ARM, MELEE_ARM_SRC = 74, 75, 76, 77
 HEALTH_TEXT, HEALTH_FILL, SHIELD_TEXT2, SHIELD_FILL, PAIN = 80, 81, 82, 83, 84
 HIT_OVERLAY = 85
 IMPACT_DUST, IMPACT_SPARKS, IMPACT_BLOOD = {"template": "templates/effects/ImpactDust.json"}, \
@@ -34,15 +42,27 @@ WOLF_BUTTON, WOLF_SOURCE, WOLF_MOUTH = 97, 98, 99
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 
 
+
+def slider(name, pos, oid):
+    fill, handle = new_id(), new_id()
+    return {"name": name, "id": oid, "components": [rect((0.5, 0.5), pos, (500, 40)), {"type": "Slider", "fields": {
+        "fillRect": fill, "handleRect": handle, "value": 0.5}}], "children": [
+        {"name": "Background", "components": [stretch(), image((0.2, 0.2, 0.25, 1))]},
+        {"name": "Fill", "id": fill, "components": [stretch(), image(GREEN, False)]},
+        # The handle's anchors span the slider's height: 16 more makes a 56 px knob.
+        {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (56, 16)), image(WHITE, sprite="SliderKnob")]},
+        {"name": "Caption", "components": [rect((0, 0.5), (-170, 0), (300, 40)), text(name, 26, align="MiddleLeft")]}]}
+
+
 # --- the player's weapons -----------------------------------------------------
 
 # (type, rig model, behaviour, damage, clip, reserve, seconds per shot, reload seconds, shot sound, pellets, spread)
 # in carrying order: position 0 is the quick melee weapon, position 1 the one shown when nothing else is usable.
 WEAPONS = [
     ("Bat", "Melee", "baseballbat", 40, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1),
-    ("Pistol", "Pistol", "genericShooter", 35, 12, 96, 0.25, 1.4, "pistol_shot", 1, 0.05),
+    ("Pistol", "Pistol", "genericShooter", 35, 12, 144, 0.25, 1.4, "pistol_shot", 1, 0.035),  # the first gun: generous
     ("Revolver", "Pistol", "revolver", 60, 6, 36, 0.5, 2.2, "pistol_shot", 1, 0.04),
-    ("Pistol2", "Pistol", "genericShooter", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),
+    ("Pistol2", "Pistol", "shield", 40, 15, 90, 0.22, 1.4, "pistol_shot", 1, 0.05),  # carried behind a riot shield
     ("Pistol3", "Pistol", "akimboShooter", 45, 17, 102, 0.2, 1.5, "pistol_shot", 1, 0.05),
     ("Pulser", "Smg", "pulser", 30, 30, 180, 0.1, 1.8, "smg_shot", 1, 0.07),
     ("Thumper", "Shotgun", "Thumper", 90, 2, 20, 0.6, 2.4, "shotgun_shot", 1, 0.05),
@@ -99,6 +119,8 @@ def behaviour_parts(behaviour, shot, reload):
         return shot, [("reload", reload), ("reload2", reload * 0.6)], {"reload2Sound": sound("reload")}, []
     if behaviour == "akimboShooter":
         return shot, [("reload", reload)], {"fireAnim1": "fire", "fireAnim2": "fire"}, []
+    if behaviour == "shield":  # the aim button raises the guard
+        return shot, [("reload", reload), ("guard", 0.25), ("unguard", 0.25)], {}, []
     if behaviour == "knife":
         grips = {"fireAnimsA": ["fireA1", "fireA2"], "fireAnimsB": ["fireB1", "fireB2"]}
         clips = [(c, shot) for set_ in grips.values() for c in set_] + [("switchA", 0.3), ("switchB", 0.3)]
@@ -108,8 +130,9 @@ def behaviour_parts(behaviour, shot, reload):
     if behaviour == "chainsaw":
         # The blade volume hurts what it touches (damage per second); the player's mover carries it.
         blade_src = new_id()
-        blade = {"name": "Blade", "layer": 8, "position": [0, 0, 0.55], "components": [
-            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.12, 0.2, 0.6]}},
+        # Along the line of sight, long enough to reach a walker standing at its striking distance.
+        blade = {"name": "Blade", "layer": 8, "position": [-0.19, -0.15, 0.8], "components": [
+            {"type": "BoxCollider", "fields": {"isTrigger": True, "size": [0.4, 0.4, 1.0]}},
             {"type": "AudioSource", "id": blade_src},
             {"type": "triggerdamage", "fields": {"damage": 80, "impactsound": sound("knife_swing_2"),
                                                  "myAudioSource": blade_src}}]}
@@ -140,7 +163,8 @@ def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, s
         "clipSize": clip, "recoilCamera": CAMERA, "weaponcamera": WEAPON_CAMERA, "rayfirer": CAMERA,
         "player": PLAYER, "ivType": kind, "grenadethrower": GRENADE_ARM, **extra_fields}
     if not melee:
-        fields.update({"reloadSound": sound("reload"), "emptySound": sound("empty_click"), "muzzle": flash})
+        fields.update({"reloadSound": sound("reload"), "emptySound": sound("empty_click"), "muzzle": flash,
+                       "meleeweapon": MELEE_ARM})
     if behaviour == "akimboShooter":
         fields["fireAudioSource2"] = shot_src  # both guns sound through one source
     children = [{"name": "Arms", "layer": 8, "components": [
@@ -158,6 +182,15 @@ def weapon_object(kind, model, behaviour, damage, clip, reserve, shot, reload, s
     entry = {"name": kind, "type": kind, "transform": oid, "ammo": -1 if melee else 0}
     return obj, entry
 
+
+# The firearms' melee arm ("Melee", F): a quick strike with the weapon hand.
+melee_arm = {"name": "Melee Arm", "id": MELEE_ARM, "layer": 8, "active": False, "position": HELD, "components": [
+    {"type": "ClipPlayer", "fields": {"clips": [{"name": "meleeAnim", "length": 0.45}]}},
+    {"type": "AudioSource", "id": MELEE_ARM_SRC},
+    {"type": "meleearm", "fields": {"hitDelay": 0.2, "swingSound": sound("knife_swing_1"),
+                                    "myAudioSource": MELEE_ARM_SRC, "rayfirer": CAMERA}}],
+    "children": [{"name": "Arms", "layer": 8, "components": [
+        {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Melee"}}]}]}
 
 weapon_objects, weapon_store = [], []
 for i, w in enumerate(WEAPONS):
@@ -181,7 +214,9 @@ hud_children = [
     {"name": "Joystick", "components": [rect((0, 0), (230, 230), (300, 300)), image((1, 1, 1, 0.6), sprite="JoystickBackground"),
                                         {"type": "Joystick", "fields": {"handle": 60}}],
      "children": [{"name": "Knob", "id": 60, "components": [rect((0.5, 0.5), (0, 0), (130, 130)), image((1, 1, 1, 0.8), False, sprite="JoystickHandle")]}]},
-    {"name": "Pain", "components": [stretch(), {"type": "RawImage", "id": PAIN, "fields": {"color": [0.8, 0, 0, 0], "raycastTarget": False}}]},
+    # The flash sets the alpha to 1: the vignette's own alpha keeps the middle clear and the edges see-through.
+    {"name": "Pain", "components": [stretch(), {"type": "Image", "id": PAIN, "fields": {
+        "color": [1, 1, 1, 0], "raycastTarget": False, "sprite": {"asset": "sprites/PainVignette.json"}}}]},
     {"name": "Hit Overlay", "components": [stretch(), {"type": "Image", "id": HIT_OVERLAY, "fields": {
         "color": [1, 0, 0, 0], "raycastTarget": False}}]},
     # Arrows around the crosshair towards whatever hurt the player.
@@ -316,26 +351,7 @@ def mission(index, waves):
         "children": children}
 
 
-Z = {"type": "Normal", "start": "Idle", "health": 100}
-ZC = {"type": "Crawl", "start": "Idle", "health": 80}
-DOG = {"type": "Run", "health": 150, "Damage": 40}
-DOG_LATE = {**DOG, "startDelay": 0.4}  # a pair does not run in step
-GUNMAN = {"type": "Shooter", "health": 600, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
-# The axe king heals whenever a hit leaves it at half health or less: only one
-# blow bigger than half its health (a grenade, a rocket, a sniper head shot) kills it.
-AXE_KING = {"type": "AxeKing", "health": 300, "IsJump": True, "jumpLenght": 3, "jumpDelay": 1}
-BLOATED = {"type": "SuicideAttack", "health": 300}
-missions = [
-    mission(1, [("Simple", (0, 0, -18), 0, [("Ragdoll", (-3, 0, -4), Z), ("Zombies", (2, 0, -2), Z), ("Crawl", (5, 0, -6), ZC)]),
-                ("Simple", (-10, 0, 2), 45, [("Zombies", (-4, 0, 12), Z), ("Dog", (2, 0, 10), DOG)])]),
-    mission(2, [("Simple", (0, 0, -18), 0, [("Zombies", (-4, 0, -5), Z), ("Dog", (3, 0, -4), DOG), ("Dog", (6, 0, -7), DOG_LATE)]),
-                ("Simple", (12, 0, 8), -90, [("Ragdoll", (2, 0, 10), Z), ("Crawl", (4, 0, 3), ZC), ("Zombies", (0, 0, 14), Z)]),
-                ("Boss", (-8, 0, 14), 90, [("Boss", (6, 0, 16), GUNMAN)])]),
-    mission(3, [("Simple", (0, 0, -18), 0, [("Ragdoll" if x % 2 == 0 else "Zombies", (x, 0, -6 + (x % 3)), Z)
-                                            for x in (-6, -3, 0, 3, 6)]),
-                ("Simple", (-14, 0, -4), 60, [("Dog", (-6, 0, 2), DOG), ("Dog", (-4, 0, 6), DOG_LATE), ("Crawl", (-8, 0, 8), ZC)]),
-                ("Boss", (10, 0, -10), -45, [("Boss", (2, 0, -2), AXE_KING), ("Boss", (4, 0, 0), BLOATED)])]),
-]
+missions = [mission(m["No"], m["waves"]) for m in career.MISSIONS]
 
 # --- the scene ----------------------------------------------------------------
 
@@ -352,7 +368,7 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "myaudioSource": SELECTOR_SRC, "myaudio": SWITCH_SRC, "ammotext": AMMO_TEXT, "grenadetext": GRENADE_TEXT,
         "AIM": CROSSHAIR}},
     {"type": "playercontroller", "fields": {
-        "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD,
+        "mycamera": CAMERA, "weaponroot": WEAPON_ROOT, "head": HEAD, "recoilCamera": HEAD,
         "healthtext": HEALTH_TEXT, "healthFillerImage": HEALTH_FILL, "shieldtext": SHIELD_TEXT2,
         "shieldFillerImage": SHIELD_FILL, "painflashtexture": PAIN,
         "myAudioSource": STEP_SRC, "myAudioSource2": HURT_SRC,
@@ -385,7 +401,8 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
                                                             "cullingMask": 256, "clearFlags": "DepthOnly"}}],
          "children": [{"name": "Weapon Root", "id": WEAPON_ROOT, "layer": 8, "components": [
              {"type": "Animator", "fields": {"controller": {"asset": "animators/PlayerRig.json"}}}],
-             "children": weapon_objects + [grenade_arm({"arm": GRENADE_ARM, "source": GRENADE_ARM_SRC, "player": PLAYER})]}]}]}]}]}
+             "children": weapon_objects + [grenade_arm({"arm": GRENADE_ARM, "source": GRENADE_ARM_SRC, "player": PLAYER}),
+                                           melee_arm]}]}]}]}]}
 
 tps = {"name": "End Shot", "id": TPS_MAIN, "active": False, "children": [
     {"name": "Hero", "id": TPS_PLAYER, "components": [

@@ -22,7 +22,7 @@ MELEE = {
 # Firearms: type -> (name, description, group, price, damage, range in metres, clip size).
 FIREARMS = {
     "Revolver": ("Revolver", "Six heavy rounds, slow to reload.", "Pistol", 1200, 55, 40, 6),
-    "Pistol": ("Pistol", "Compact sidearm, quick to draw.", "Pistol", 0, 25, 30, 12),
+    "Pistol": ("Pistol", "Compact sidearm, quick to draw.", "Pistol", 0, 30, 30, 12),
     "Pistol2": ("Service Pistol", "Full-size pistol with a deeper magazine.", "Pistol", 500, 30, 35, 15),
     "Pistol3": ("Match Pistol", "Compensated barrel keeps it on target.", "Pistol", 800, 35, 40, 17),
     "Pulser": ("Pulser", "Energy pistol that hits hard and runs cool.", "Pistol", 2400, 45, 45, 20),

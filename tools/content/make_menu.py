@@ -3,8 +3,9 @@
 scene's splash), content/scenes/MainMenu.json (the main menu and all its
 screens), content/assets/AchievementsData.json (the achievements list) and
 content/templates/AchievementsManager.json (the long-lived achievements
-manager with its banner). The career's missions are listed in CAREER below.
+manager with its banner). The mission list comes from career.py.
 Run from the repository root; the outputs are committed."""
+import career
 from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, new_id, panel, rect, stretch, text
 
@@ -13,16 +14,10 @@ SND = "assets/sounds/"
 GREY, NAVY, SHADE = (0.35, 0.37, 0.42, 0.9), (0.07, 0.09, 0.14, 0.92), (0.0, 0.0, 0.0, 0.55)
 PANEL = (0.1, 0.12, 0.18, 0.95)
 
-# The career: number, title, detail, cash, experience, enemies, weapon, time (seconds), icon.
-# The enemy counts follow the waves of the gameplay scene's missions.
-CAREER = [
-    (1, "Outbreak", "The first of them are in the yard. Clear it before they reach the gate.",
-     500, 100, 5, "Pistol", 300, "GroupPistol"),
-    (2, "Dog Pack", "Infected dogs run with the walkers now, and a gunman leads them.",
-     750, 150, 7, "SMG", 480, "GroupRifle"),
-    (3, "Rampage", "Everything that is left comes at once: the axe king and the bloated one with it.",
-     1000, 200, 11, "M64C", 720, "GroupHeavy"),
-]
+# The career's missions, as the gameplay scene plays them, with the icon of
+# each one's recommended weapon.
+CAREER = [(m["No"], m["Title"], m["Detail"], m["Cash"], m["Xp"], m["Enemy"], m["Gun"], m["Time"], m["Gun"])
+          for m in career.MISSIONS]
 
 # (title, description, type, max, reward)
 ACHIEVEMENTS = [
@@ -221,16 +216,16 @@ def mission_entry(m, index):
     oid = new_id()
     ENTRY_IDS.append(oid)
     return {"name": f"Mission {no}", "id": oid, "components": [
-        rect((0, 1), (0, 0), (460, 120)), image(BLUE),
+        rect((0, 1), (0, 0), (460, 64)), image(BLUE),
         {"type": "Button", "fields": {"interactable": False, "onClick": [call(oid, "OnClick")]}},
         {"type": "MissionDetail", "fields": {"mission": {
             "No": no, "Title": title, "Detail": detail, "Cash": cash, "Xp": xp, "Enemy": enemies, "Time": seconds,
             "Gun": gun, "Icon": sprite(icon_name)}}}],
         "children": [
             {"name": "Label", "components": [rect((0, 0), (20, 0), (-40, 0), anchor_max=(1, 1)),
-                                             text(f"{no:02}  {title.upper()}", 32, align="MiddleLeft")]},
+                                             text(f"{no:02}  {title.upper()}", 28, align="MiddleLeft")]},
             {"name": "Lock", "components": [stretch(), image(SHADE, False)],
-             "children": [icon("Icon", "Lock", (-50, 0), (70, 70), anchor=(1, 0.5))]}]}
+             "children": [icon("Icon", "Lock", (-40, 0), (50, 50), anchor=(1, 0.5))]}]}
 
 
 ENTRY_IDS = []
@@ -261,7 +256,7 @@ def mission_screen():
         button("Next", (370, -280), (100, 100), BLUE, "", [], oid=t["next"], sprite="ArrowRight")]}
     lst = {"name": "List", "components": [rect((0, 0.5), (340, -20), (480, 760)),
                                           {"type": "LayoutGroup", "fields": {"direction": "Vertical",
-                                                                             "spacing": [0, 16]}}],
+                                                                             "spacing": [0, 8]}}],
            "children": entries}
     return screen("Missions", [screen_title("MISSIONS"), lst, detail], comps=[
         {"type": "MissionSelection", "id": MISSIONS, "fields": {

@@ -1,5 +1,5 @@
 """UI pieces the scene generators share: rectangles, texts, images, buttons,
-panels and sliders as scene-file objects, and the ids that tie them together."""
+and panels as scene-file objects, and the ids that tie them together."""
 
 _next_id = [1000]
 
@@ -79,13 +79,3 @@ def panel(name, color, children, active=True, oid=None, comps=None):
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
     (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
-
-
-def slider(name, pos, oid):
-    fill, handle = new_id(), new_id()
-    return {"name": name, "id": oid, "components": [rect((0.5, 0.5), pos, (500, 40)), {"type": "Slider", "fields": {
-        "fillRect": fill, "handleRect": handle, "value": 0.5}}], "children": [
-        {"name": "Background", "components": [stretch(), image((0.2, 0.2, 0.25, 1))]},
-        {"name": "Fill", "id": fill, "components": [stretch(), image(GREEN, False)]},
-        {"name": "Handle", "id": handle, "components": [rect((0, 0.5), (0, 0), (36, 56)), image(WHITE)]},
-        {"name": "Caption", "components": [rect((0, 0.5), (-170, 0), (300, 40)), text(name, 26, align="MiddleLeft")]}]}

@@ -161,6 +161,26 @@ void HudShield(Canvas& c) {
     c.Fill(fit(glyph::FiveStar({64, 66}, 22)), kBlue);
 }
 
+// The pain flash, stretched over the whole screen (256 x 144, the screen's
+// shape): dark red, strongest in the corners, clear over the middle half, so
+// the enemies, the counter and the weapon stay in sight. Nested ellipses each
+// add a little, which the texture filter smooths into a ramp.
+void PainVignette(Canvas& c) {
+    constexpr int kRings = 16;
+    const V centre{128, 72};
+    for (int i = 0; i < kRings; ++i) {
+        const float k = 1.2f - 0.65f * float(i) / float(kRings - 1);  // of the half size
+        c.Fill(Subtract(Rect({0, 0}, {256, 144}), Ellipse(centre, {128 * k, 72 * k})), Hex("#8c0606"), 0.045f);
+    }
+}
+
+// A slider's grip: a white knob with a dark rim (64 x 64).
+void SliderKnob(Canvas& c) {
+    c.Fill(Circle({32, 33}, 29), kInk, 0.5f);
+    c.Fill(Circle({32, 32}, 27), Paint::Radial({26, 24}, 34, kWhite, kLightBottom));
+    c.Fill(Ring({32, 32}, 27, 2.5f), kInk, 0.35f);
+}
+
 }  // namespace
 
 void AddHud(SpriteList& out) {
@@ -191,6 +211,8 @@ void AddHud(SpriteList& out) {
         {"HealthBarFrame", 256, 40, HealthBarFrame},
         {"HealthBarFill", 248, 32, HealthBarFill},
         {"HudShield", 64, 64, HudShield},
+        {"PainVignette", 256, 144, PainVignette},
+        {"SliderKnob", 64, 64, SliderKnob},
     };
     for (const Entry& e : kHud) out.push_back({e.name, "hud", e.width, e.height, e.draw});
 }

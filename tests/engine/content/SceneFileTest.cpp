@@ -101,7 +101,97 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"objects": [{"id": 1, "name": "X"}, {"id": 1, "name": "Y"}]})", "id 1 is used twice"},
         BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"other": {"template": "../../etc/passwd"}}}]}]})",
                 "not a path inside the content folder"},
-        BadCase{R"({"objects": [{"name": "X", "colour": 3}]})", "objects[0].colour: unknown field"}));
+        BadCase{R"({"objects": [{"name": "X", "colour": 3}]})", "objects[0].colour: unknown field"},
+        // Hostile values: each is an error naming the field, never a crash.
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"speed": 1e400}}]}]})",
+                "objects[0].components[0].fields.speed: number out of range"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"count": 18446744073709551615}}]}]})",
+                "fields.count: number out of range"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"speed": 1e39}}]}]})",
+                "fields.speed: number out of range"},
+        BadCase{R"({"objects": [{"name": "X", "position": [0, 1e39, 0]}]})", "objects[0].position: expected [x, y, z] of finite"},
+        BadCase{R"({"objects": [{"name": "X", "rotation": [1e38, 1e38, 1e38, 1e38]}]})",
+                "objects[0].rotation: quaternion of length zero or beyond range"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"tint": [1, 2, 0]}}]}]})",
+                "fields.tint: colour component 2 is outside 0 ... 1"},
+        BadCase{R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"target": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15]}}]}]})",
+                "got a list of 15 values"}));
+
+TEST(SceneFile, DeepNestingIsRefusedWithItsOwnError) {
+    testing_support::TempDir content;
+    std::ofstream(content.Path() / "build.json") << R"({"scenes": ["Deep"]})";
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "scenes" / "Deep.json")
+        << R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"numbers": )"
+        << std::string(1'000'000, '[') << std::string(1'000'000, ']') << "}}]}]}";
+    TestRuntime t(testing_support::RegisterFixtureTypes, content.Path());
+    EXPECT_FALSE(t.runtime.Scenes().LoadScene("Deep"));
+    const std::string& error = t.runtime.Scenes().LastError();
+    EXPECT_NE(error.find("scenes/Deep.json: objects[0].components[0].fields.numbers[0][0]"), std::string::npos) << error;
+    EXPECT_NE(error.find("nested more than 100 levels deep"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 1000u);
+}
+
+TEST(SceneFile, LongBadValuesAreQuotedShort) {
+    testing_support::TempDir content;
+    std::ofstream(content.Path() / "build.json") << R"({"scenes": ["Long"]})";
+    std::filesystem::create_directories(content.Path() / "scenes");
+    std::ofstream(content.Path() / "scenes" / "Long.json")
+        << R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"speed": ")"
+        << std::string(1'000'000, 'x') << R"("}}]}], "tail": ")" << std::string(1'000'000, 'y');
+    TestRuntime t(testing_support::RegisterFixtureTypes, content.Path());
+    EXPECT_FALSE(t.runtime.Scenes().LoadScene("Long"));
+    const std::string& error = t.runtime.Scenes().LastError();
+    EXPECT_NE(error.find("scenes/Long.json: tail: not valid JSON"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 1000u);
+}
+
+TEST(SceneFile, TemplatesAndAssetsThatReferBackToThemselvesAreErrorsNamingTheCycle) {
+    testing_support::TempDir content;
+    for (const char* folder : {"scenes", "templates", "assets"}) std::filesystem::create_directories(content.Path() / folder);
+    std::ofstream(content.Path() / "build.json") << R"({"scenes": ["Self", "Mutual", "Assets"]})";
+    std::ofstream(content.Path() / "templates" / "Self.json")
+        << R"({"object": {"name": "S", "children": [{"template": "templates/Self.json"}]}})";
+    std::ofstream(content.Path() / "templates" / "A.json")
+        << R"({"object": {"name": "A", "components": [{"type": "Sampler", "fields": {"other": {"template": "templates/B.json"}}}]}})";
+    std::ofstream(content.Path() / "templates" / "B.json") << R"({"object": {"name": "B", "children": [{"template": "templates/A.json"}]}})";
+    std::ofstream(content.Path() / "assets" / "One.json")
+        << R"({"type": "Settings", "fields": {"prefab": {"template": "templates/Holder.json"}}})";
+    std::ofstream(content.Path() / "templates" / "Holder.json")
+        << R"({"object": {"name": "H", "components": [{"type": "Sampler", "fields": {"other": {"asset": "assets/One.json"}}}]}})";
+    std::ofstream(content.Path() / "scenes" / "Self.json") << R"({"objects": [{"template": "templates/Self.json"}]})";
+    std::ofstream(content.Path() / "scenes" / "Mutual.json") << R"({"objects": [{"template": "templates/A.json"}]})";
+    std::ofstream(content.Path() / "scenes" / "Assets.json")
+        << R"({"objects": [{"name": "X", "components": [{"type": "Sampler", "fields": {"other": {"asset": "assets/One.json"}}}]}]})";
+    TestRuntime t(testing_support::RegisterFixtureTypes, content.Path());
+    const std::pair<const char*, const char*> cases[] = {
+        {"Self", "refers back to itself: templates/Self.json -> templates/Self.json"},
+        {"Mutual", "refers back to itself: templates/A.json -> templates/B.json -> templates/A.json"},
+        {"Assets", "refers back to itself: assets/One.json -> templates/Holder.json -> assets/One.json"},
+    };
+    for (const auto& [scene, cycle] : cases) {
+        const std::size_t before = t.runtime.Scenes().ActiveScene().RootObjects().size();
+        EXPECT_FALSE(t.runtime.Scenes().LoadScene(scene));
+        const std::string& error = t.runtime.Scenes().LastError();
+        EXPECT_NE(error.find(cycle), std::string::npos) << error;
+        EXPECT_EQ(t.runtime.Scenes().ActiveScene().RootObjects().size(), before) << scene;
+    }
+}
+
+TEST(SceneFile, FailedLoadOfATemplateInstanceLeavesNothingInTheRunningScene) {
+    testing_support::TempDir content;
+    for (const char* folder : {"scenes", "templates"}) std::filesystem::create_directories(content.Path() / folder);
+    std::ofstream(content.Path() / "build.json") << R"({"scenes": ["Bad"]})";
+    std::ofstream(content.Path() / "templates" / "Crate.json") << R"({"object": {"name": "Crate"}})";
+    std::ofstream(content.Path() / "scenes" / "Bad.json") << R"({"objects": [{"template": "templates/Crate.json", "name": 5}]})";
+    TestRuntime t(testing_support::RegisterFixtureTypes, content.Path());
+    const std::size_t before = t.runtime.Scenes().ActiveScene().RootObjects().size();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(t.runtime.Scenes().LoadScene("Bad"));
+        EXPECT_NE(t.runtime.Scenes().LastError().find("objects[0].name: expected a text"), std::string::npos);
+    }
+    EXPECT_EQ(t.runtime.Scenes().ActiveScene().RootObjects().size(), before);
+}
 
 }  // namespace
 

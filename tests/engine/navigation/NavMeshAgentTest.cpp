@@ -288,3 +288,54 @@ TEST(NavMeshAgent, ANewMeshPlacesEveryAgentAgainWithItsDestination) {
 }
 
 }  // namespace
+
+namespace {
+
+// A horde spread over a large floor chases one moving target: the far ones
+// steer more cheaply, the ones near it at full quality, and none walks through
+// another on the way, a large agent that joins late included.
+TEST(NavMeshAgent, AHordeChasingOneTargetKeepsApart) {
+    NavWorld w(TriangleSoup().Floor(-45, -45, 45, 45));
+    std::vector<NavMeshAgent*> horde;
+    for (int i = 0; i < 120; ++i) {
+        NavMeshAgent* a = w.Agent({-40.0f + float(i % 12) * 7.0f, 0.0f, -40.0f + float(i / 12) * 8.0f}, 1.0f);
+        a->Radius(0.35f);
+        a->Speed(2.5f + float(i % 3) * 0.5f);
+        horde.push_back(a);
+    }
+    NavMeshAgent* big = nullptr;
+    int closest = 0;
+    float worst = kInf;
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        const float angle = float(frame) / 60.0f * 0.1f;
+        const Vec3 target(4.0f * std::cos(angle), 0.0f, 4.0f * std::sin(angle));
+        if (frame == 120) {
+            big = w.Agent({30, 0, 30}, 1.0f);
+            big->Radius(1.2f);
+            big->Speed(3.0f);
+            horde.push_back(big);
+        }
+        for (NavMeshAgent* a : horde) ASSERT_TRUE(a->SetDestination(target));
+        w.t.Frames(1);
+        if (frame < 60) continue;
+        for (std::size_t i = 0; i < horde.size(); ++i) {
+            for (std::size_t j = i + 1; j < horde.size(); ++j) {
+                // Round the target they crowd in as a pile that the crowd
+                // only loosely keeps apart; on the way they must not meet.
+                if (engine::Distance(Position(horde[i]), target) < 6.0f ||
+                    engine::Distance(Position(horde[j]), target) < 6.0f)
+                    continue;
+                const Vec3 d = Position(horde[i]) - Position(horde[j]);
+                const float apart = std::sqrt(d.x * d.x + d.z * d.z) / (horde[i]->Radius() + horde[j]->Radius());
+                worst = std::min(worst, apart);
+            }
+        }
+    }
+    for (NavMeshAgent* a : horde) closest += engine::Distance(Position(a), {4.0f, 0.0f, 0.0f}) < 20.0f;
+    EXPECT_GT(worst, 0.8f) << "two agents on their way overlapped by a fifth of their radii";
+    EXPECT_GT(closest, 60) << "the horde should have closed in on the target";
+    ASSERT_NE(big, nullptr);
+    EXPECT_LT(engine::Distance(Position(big), {0, 0, 0}), 20.0f);
+}
+
+}  // namespace

@@ -190,3 +190,35 @@ TEST(PhysicsBody, KinematicBodiesPushDynamicOnesAndStayOnTheirPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hit box that code moves every frame (a walking character's) never looks
+// for pairs itself; a body in flight still strikes it, and one at rest still
+// finds it when it starts to move.
+TEST(PhysicsBody, StrikesCollidersThatCodeMovesEveryFrame) {
+    Scene s;
+    s.Floor();
+    auto* shell = s.Sphere("Shell", {-6, 1, 0}, 0.1f);
+    auto* body = shell->gameObject()->AddComponent<Rigidbody>();
+    body->UseGravity(false);
+    auto* shellLog = shell->gameObject()->AddComponent<ContactLog>();
+    auto* hitBox = s.Box("Hit Box", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    auto* hitLog = hitBox->gameObject()->AddComponent<ContactLog>();
+    // Another still collider overlapping the hit box: no pair, no callback.
+    auto* other = s.Box("Other", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    auto* otherLog = other->gameObject()->AddComponent<ContactLog>();
+    body->Velocity({12, 0, 0});  // reaches x = 0 after half a second, when the hit box does
+    for (int frame = 0; frame < 60 && shellLog->collisions.empty(); ++frame) {
+        const Vec3 at(0, 1, 3.0f - 0.1f * float(frame));  // walks into the shell's path
+        hitBox->transform()->Position(at);
+        other->transform()->Position(at + Vec3(0.1f, 0, 0));
+        s.t.Frames(1);
+    }
+    ASSERT_EQ(shellLog->collisions.size(), 1u);
+    EXPECT_EQ(shellLog->collisions[0].gameObject, hitBox->gameObject());
+    ASSERT_EQ(hitLog->collisions.size(), 1u);
+    for (const auto& c : otherLog->collisions) EXPECT_NE(c.gameObject, hitBox->gameObject());
+}
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "KillableChild.h"
 #include "support/TempDir.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Random.h"
 
 namespace engine {
@@ -154,6 +155,33 @@ TEST(DataFolderDefaultPath, FollowsDesktopConvention) {
         const ScopedEnv home("HOME", c.home);
         EXPECT_EQ(DataFolder::DefaultPath(), c.expected);
     }
+}
+
+TEST_F(DataFolderTest, TemporariesOfInterruptedWritesAreRemovedAtStart) {
+    const fs::path root = dir / "nested" / "data";
+    fs::create_directories(root / "slots" / "1");
+    for (const char* name : {".save.json.tmp-a1B2c3", "slots/1/.state.json.tmp-zzzzzz"})
+        testing_support::WriteFile(root / name, std::string(1000, 'x'));
+    for (const char* name : {".hidden", "notes.tmp-abcdef", ".x.tmp-toolongname", "save.json"})
+        testing_support::WriteFile(root / name, "kept");
+    DataFolder again(root, log);
+    EXPECT_FALSE(fs::exists(root / ".save.json.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(root / "slots/1/.state.json.tmp-zzzzzz"));
+    for (const char* name : {".hidden", "notes.tmp-abcdef", ".x.tmp-toolongname", "save.json"})
+        EXPECT_EQ(again.Read(name), "kept") << name;
+}
+
+TEST(InstanceLock, OneProcessPerFolder) {
+    testing_support::TempDir dir;
+    test::KillableChild first([&](const test::KillableChild::Ready& ready) {
+        static InstanceLock lock(dir.Path());
+        if (lock.GetState() != InstanceLock::State::Held) ::_exit(1);
+        ready();
+    });
+    ASSERT_TRUE(first.WaitReady());
+    EXPECT_EQ(InstanceLock(dir.Path()).GetState(), InstanceLock::State::Busy);
+    ASSERT_TRUE(first.Kill());  // the system drops a dead process's lock
+    EXPECT_EQ(InstanceLock(dir.Path()).GetState(), InstanceLock::State::Held);
 }
 
 }  // namespace

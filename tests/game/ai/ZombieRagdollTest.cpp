@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CharacterRig.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     floor->AddComponent<engine::BoxCollider>()->Size({20, 1, 20});
     playerObject->transform()->Position({0, 0, -6});
     ZombiesManger* zombie = Spawn("RagdollZombie", {0, 0, 0}, false);
+    zombie->transform()->Rotation(engine::Euler(0, 180, 0));  // facing the player: thrown, not toppled
     Begin();
     t.Frames(2);
     CharacterRig& rig = *zombie->GetComponent<CharacterRig>();
@@ -60,6 +62,8 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     EXPECT_EQ(handlers[0]->KillCount(), 1);
     for (engine::Rigidbody* b : bodies) EXPECT_FALSE(b->IsKinematic());
     EXPECT_FALSE(zombie->GetComponent<engine::Animator>()->Enabled());
+    t.Frames(3);
+    EXPECT_GT(rig.RagdollRoot()->Velocity().z, 0.5f) << "the struck torso is pushed along the shot";
 
     t.Frames(90);
     const engine::Vec3 head = Node(*zombie, CharacterRig::Head)->Position();
@@ -71,6 +75,39 @@ TEST_F(ZombieRagdoll, HeldOnThePoseWhileAliveThrownAlongTheKillingShotWhenDead) 
     EXPECT_TRUE(zombie->gameObject()->ActiveSelf());
     t.Frames(100);
     EXPECT_FALSE(zombie->gameObject()->ActiveSelf()) << "removed 3 s after death";
+}
+
+TEST_F(ZombieRagdoll, AShotgunBlastThatKillsAWalkerThrowsItBack) {
+    auto* floor = t.runtime.CreateObject("Floor");
+    floor->transform()->Position({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->Size({20, 1, 20});
+    ZombiesManger* zombie = Spawn("RagdollZombie", {0, 0, 0}, false);
+    zombie->transform()->Rotation(engine::Euler(0, 180, 0));
+    Begin();
+    t.Frames(1);
+    // The player stands 3 m before it, facing it (+Z).
+    playerObject->transform()->SetPositionAndRotation({0, 0, -3}, engine::Identity());
+    // The pump gun of the player's store: eight pellets of 22.
+    auto* eye = t.runtime.CreateObject("Eye", playerObject->transform());
+    eye->transform()->LocalPosition({0, 1.3f, 0});
+    auto* gun = eye->AddComponent<raycastfire>();
+    gun->projectilecount = 8;
+    gun->damage = 22.0f;
+    gun->inaccuracy = 0.12f;
+    gun->range = 48.0f;
+    gun->mask = ~((1 << 8) | (1 << 10));
+    t.Frames(2);
+    const float hipsBefore = Node(*zombie, CharacterRig::Hips)->Position().z;
+    for (int blast = 0; blast < 3 && zombie->isAlive; ++blast) {
+        engine::Rt().Get<engine::PhysicsWorld>().SyncTransforms();
+        gun->fire();
+        t.Frames(1);
+    }
+    ASSERT_FALSE(zombie->isAlive) << "three blasts at three metres kill a walker; health " << zombie->health;
+    EXPECT_FALSE(zombie->GetComponent<CharacterRig>()->RagdollRoot()->IsKinematic());
+    t.Frames(90);
+    EXPECT_LT(Node(*zombie, CharacterRig::Head)->Position().y, 0.6f) << "lying";
+    EXPECT_GT(Node(*zombie, CharacterRig::Hips)->Position().z, hipsBefore + 0.1f) << "thrown away from the gun";
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_F(Ending, VictoryShotThenTheCompletedScreenWithTimeFrozenAndTheRewardsCredi
     Completed()->SetActive(true);
     t.Frames(60);
     engine::PrefStore& prefs = t.runtime.Prefs();
-    EXPECT_EQ(prefs.GetInt("GameCash"), 100 + 500);
-    EXPECT_EQ(prefs.GetInt("GameXP"), 5 + 100);
+    EXPECT_EQ(prefs.GetInt("GameCash"), 100 + data->SelectedMission().Cash);
+    EXPECT_EQ(prefs.GetInt("GameXP"), 5 + data->SelectedMission().Xp);
     EXPECT_EQ(prefs.GetInt("UnlockedMission"), 2);
     EXPECT_EQ(prefs.GetInt("current Level"), 1);
     EXPECT_FALSE(Failed()->ActiveSelf());

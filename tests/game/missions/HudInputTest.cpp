@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "engine/ads/ScriptedAdNetwork.h"
 #include "engine/core/Api.h"
 #include "engine/input/InputSystem.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/missions/GameController.h"
+#include "game/missions/UIController.h"
+#include "game/player/playercontroller.h"
+#include "game/player/weaponselector.h"
 #include "support/GameRuntime.h"
 
 namespace {
@@ -16,13 +23,85 @@ struct HudKeys : ::testing::Test {
     Vendrel::GameController::PlayerSettings* settings = nullptr;
 
     void SetUp() override {
+        // No ad ready: the pause placement shows no page over the keys under test.
+        t.runtime.Ads(std::make_unique<engine::ScriptedAdNetwork>());
         ASSERT_TRUE(t.runtime.Scenes().LoadScene("GamePlay")) << t.runtime.Scenes().LastError();
         t.Frames(1);
         input = &t.runtime.Get<engine::InputSystem>();
         settings = Vendrel::GameController::Instance()->playerSettings.get();
         ASSERT_NE(settings, nullptr);
     }
+
+    // Window pixels: the middle of the screen is the crosshair, on the look area.
+    engine::Vec2 Centre() {
+        const engine::Screen& s = t.runtime.GetScreen();
+        return {s.width * 0.5f, s.height * 0.5f};
+    }
+    weaponselector& Selector() { return *Vendrel::GameController::Instance()->playerController->GetComponent<weaponselector>(); }
+    void Seconds(double s) { t.Frames(int(s * 60.0)); }
+    bool Active(const char* path) {
+        engine::GameObject* o = engine::ScenarioRunner::FindByPath(path);
+        return o && o->ActiveInHierarchy();
+    }
 };
+
+TEST_F(HudKeys, ALeftClickOnTheLookAreaFiresAndALeftDragThereLooks) {
+    Seconds(1.0);  // the pistol is up
+    input->PointerMove(engine::InputSystem::kMousePointer, Centre());
+    t.Frames(1);
+    input->PointerDown(engine::InputSystem::kMousePointer, Centre());
+    t.Frames(1);
+    EXPECT_TRUE(settings->fire1);
+    input->PointerUp(engine::InputSystem::kMousePointer, Centre());
+    t.Frames(2);
+    EXPECT_FALSE(settings->fire1);
+
+    engine::Transform* body = Vendrel::GameController::Instance()->playerController->transform();
+    const float yaw = body->EulerAngles().y;
+    engine::Vec2 at = Centre() + engine::Vec2(-200.0f, 0.0f);
+    input->PointerDown(engine::InputSystem::kMousePointer, at);
+    for (int i = 0; i < 20; ++i) {
+        at.x += 15.0f;
+        input->PointerMove(engine::InputSystem::kMousePointer, at);
+        t.Frames(1);
+    }
+    input->PointerUp(engine::InputSystem::kMousePointer, at);
+    t.Frames(10);
+    EXPECT_GT(std::abs(engine::WrapAngle(body->EulerAngles().y - yaw)), 5.0f);
+}
+
+TEST_F(HudKeys, AClickOnAControlIsTheControlsNotAShot) {
+    Seconds(1.0);
+    engine::GameObject* pause = engine::ScenarioRunner::FindByPath("Canvas/HUD/Pause");
+    ASSERT_NE(pause, nullptr);
+    t.runtime.Get<engine::UiSystem>().Refresh(false);
+    const engine::UiRect r = pause->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Vec2 window(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    input->PointerDown(engine::InputSystem::kMousePointer, window);
+    t.Frames(1);
+    EXPECT_FALSE(settings->fire1);
+    input->PointerUp(engine::InputSystem::kMousePointer, window);
+    t.Frames(1);
+    EXPECT_TRUE(Active("Canvas/Pause"));
+}
+
+// A press and release between two frames still fires once: clicks and key taps
+// are latched until the frame that reads them.
+TEST_F(HudKeys, ClicksAndTapsShorterThanAFrameEachFireAShot) {
+    Seconds(1.0);
+    weaponselector& selector = Selector();
+    const int before = selector.currentammo;
+    for (int i = 0; i < 3; ++i) {
+        input->PointerDown(engine::InputSystem::kMousePointer, Centre());
+        input->PointerUp(engine::InputSystem::kMousePointer, Centre());
+        Seconds(0.4);
+        input->Key(KeyCode::LeftControl, true);
+        input->Key(KeyCode::LeftControl, false);
+        Seconds(0.4);
+    }
+    EXPECT_EQ(before - selector.currentammo, 6);
+    EXPECT_FALSE(settings->fire1);
+}
 
 TEST_F(HudKeys, KeysAndGamepadDriveTheSameFlagsAsTheControls) {
     input->Key(KeyCode::Space, true);
@@ -52,11 +131,26 @@ TEST_F(HudKeys, KeysAndGamepadDriveTheSameFlagsAsTheControls) {
     EXPECT_TRUE(settings->crouch);
 }
 
-TEST_F(HudKeys, EscapeOpensThePauseScreenAndFreezesTime) {
-    input->Key(KeyCode::Escape, true);
-    t.Frames(2);
-    EXPECT_TRUE(engine::GameObject::Find("Pause") != nullptr);
+TEST_F(HudKeys, EscapeTogglesThePauseScreenAndDoesNothingOverAResultScreen) {
+    auto tapEscape = [&] {
+        input->Key(KeyCode::Escape, true);
+        t.Frames(1);
+        input->Key(KeyCode::Escape, false);
+        t.Frames(1);
+    };
+    tapEscape();
+    EXPECT_TRUE(Active("Canvas/Pause"));
     EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 0.0f);
+    tapEscape();
+    EXPECT_FALSE(Active("Canvas/Pause"));
+    EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 1.0f);
+
+    Vendrel::GameController::Instance()->GameLose();
+    Seconds(6.0);
+    ASSERT_TRUE(Active("Canvas/Mission Failed"));
+    tapEscape();
+    EXPECT_FALSE(Active("Canvas/Pause"));
+    EXPECT_TRUE(Active("Canvas/Mission Failed"));
 }
 
 }  // namespace

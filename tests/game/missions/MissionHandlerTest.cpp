@@ -35,6 +35,22 @@ TEST_F(Waves, NextWaveOneSecondAfterTheLastKillAndTheWinOneSecondAfterTheLastWav
     EXPECT_TRUE(gc->IsEnd);
 }
 
+// A kill reported twice (or one more after the threshold) must not skip a wave.
+TEST_F(Waves, KillsPastTheThresholdReleaseTheNextWaveOnce) {
+    AddMission({{1}, {2}, {1}});
+    Begin();
+    Handler().EnemyKilled(false);
+    t.Frames(30);
+    Handler().EnemyKilled(false);  // the same death again, while the release is pending
+    Seconds(1.0);
+    EXPECT_TRUE(Active(Enemies(1)[0]));
+    EXPECT_FALSE(Active(Enemies(2)[0]));
+    EXPECT_EQ(Handler().currentWave, 2);
+    Seconds(2.0);
+    EXPECT_EQ(Handler().currentWave, 2);
+    EXPECT_FALSE(gc->IsEnd);
+}
+
 TEST_F(Waves, HeadShotsCountAsKillsToo) {
     AddMission({{3}});
     Begin();

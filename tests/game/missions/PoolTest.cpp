@@ -127,10 +127,46 @@ TEST_F(TapPick, PicksTheExtraPickupUnderThePointerAndDisablesItsCollider) {
     EXPECT_FALSE(box->Enabled());
 }
 
-TEST_F(TapPick, HitWithoutPickupOnlyDisablesTheCollider) {
-    engine::BoxCollider* box = Box(3.0f, kPickLayer);
+// The pick layer also holds the ammunition and grenade boxes' triggers: a tap
+// must leave them collectable and reach the pickup behind.
+TEST_F(TapPick, WhatIsNoPickupIsLeftAloneAndThePickupBehindIsTaken) {
+    engine::BoxCollider* crate = Box(2.0f, kPickLayer);
+    crate->IsTrigger(true);
+    engine::BoxCollider* pickup = Box(4.0f, kPickLayer);
+    auto* probe = pickup->gameObject()->AddComponent<PickProbe>();
     handler->GetInputMousePosition();
-    EXPECT_FALSE(box->Enabled());
+    EXPECT_TRUE(crate->Enabled());
+    EXPECT_EQ(probe->picks, 1);
+    EXPECT_FALSE(pickup->Enabled());
+}
+
+// Screen points from the pointer are y-up; the pick must not mirror them.
+TEST_F(TapPick, AnOffCentreTapPicksTheBoxUnderIt) {
+    struct Case {
+        float height;  // of the box tapped, metres
+    } cases[] = {{1.2f}, {-1.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        engine::BoxCollider* above = Box(3.0f, kPickLayer);
+        above->transform()->Position({0.0f, 1.2f, 3.0f});
+        above->Size({0.5f, 0.5f, 0.5f});
+        engine::BoxCollider* below = Box(3.0f, kPickLayer);
+        below->transform()->Position({0.0f, -1.2f, 3.0f});
+        below->Size({0.5f, 0.5f, 0.5f});
+        auto* upper = above->gameObject()->AddComponent<PickProbe>();
+        auto* lower = below->gameObject()->AddComponent<PickProbe>();
+        t.Frames(1);
+        // The camera's screen points are window pixels, y down.
+        const engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint({0.0f, c.height, 3.0f});
+        t.runtime.Get<engine::InputSystem>().PointerMove(engine::InputSystem::kMousePointer, {screen.x, screen.y});
+        t.Frames(1);
+        handler->GetInputMousePosition();
+        EXPECT_EQ(upper->picks, c.height > 0 ? 1 : 0);
+        EXPECT_EQ(lower->picks, c.height > 0 ? 0 : 1);
+        t.runtime.Destroy(above->gameObject());
+        t.runtime.Destroy(below->gameObject());
+        t.Frames(1);
+    }
 }
 
 TEST_F(TapPick, IgnoresWhatIsTooFarOrOnAnotherLayer) {

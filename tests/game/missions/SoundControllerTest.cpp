@@ -27,15 +27,17 @@ struct Sound : ::testing::Test {
     float Listener() { return t.runtime.Get<engine::AudioSystem>().ListenerVolume(); }
 };
 
-TEST_F(Sound, StoredMusicVolumeSetsMusicEffectsAndMaster) {
+// The effects volume chosen on the pause screen survives the next scene load.
+TEST_F(Sound, EachStoredVolumeSetsItsOwnChannel) {
     data->MusicVolume(0.8f);
+    data->SoundVolume(0.3f);
     SoundController* s = Make();
     EXPECT_FLOAT_EQ(s->musicVolume, 0.8f);
-    EXPECT_FLOAT_EQ(s->soundVolume, 0.8f);
     EXPECT_FLOAT_EQ(s->musicSource->Volume(), 0.8f);
-    EXPECT_FLOAT_EQ(s->soundSource->Volume(), 0.8f);
-    EXPECT_FLOAT_EQ(Listener(), 0.8f);
-    EXPECT_FLOAT_EQ(data->SoundVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(s->soundVolume, 0.3f);
+    EXPECT_FLOAT_EQ(s->soundSource->Volume(), 0.3f);
+    EXPECT_FLOAT_EQ(Listener(), 0.3f);
+    EXPECT_FLOAT_EQ(data->SoundVolume(), 0.3f);
 }
 
 TEST_F(Sound, EffectsVolumeIsTheMasterVolume) {
@@ -45,20 +47,38 @@ TEST_F(Sound, EffectsVolumeIsTheMasterVolume) {
     EXPECT_FLOAT_EQ(s->musicSource->Volume(), data->MusicVolume());  // music keeps its own
 }
 
+// Volume follows the effects volume; pitch stays the source's own, so a quiet
+// setting neither slows the effects nor, at 0, keeps a one-shot from ending.
 TEST_F(Sound, RegisteredSourcesFollowTheEffectsVolumeAndDeadOnesAreDropped) {
     SoundController* s = Make();
     s->SetSoundVolume(0.5f);
     auto* a = t.runtime.CreateObject("gun")->AddComponent<engine::AudioSource>();
     auto* b = t.runtime.CreateObject("feet")->AddComponent<engine::AudioSource>();
+    a->Pitch(1.2f);
     s->AddAudioSource(a);
     s->AddAudioSource(b);
     EXPECT_FLOAT_EQ(a->Volume(), 0.5f);
-    EXPECT_FLOAT_EQ(a->Pitch(), 0.5f);
+    EXPECT_FLOAT_EQ(a->Pitch(), 1.2f);
+    EXPECT_FLOAT_EQ(b->Pitch(), 1.0f);
     t.runtime.DestroyImmediate(b->gameObject());
-    s->SetSoundVolume(0.7f);
+    s->SetSoundVolume(0.0f);
     s->SetSoundListVolume();
-    EXPECT_FLOAT_EQ(a->Pitch(), 0.7f);
+    EXPECT_FLOAT_EQ(a->Volume(), 0.0f);
+    EXPECT_FLOAT_EQ(a->Pitch(), 1.2f);
     EXPECT_EQ(s->soundsList.size(), 1u);
+}
+
+TEST_F(Sound, AOneShotEndsAtZeroEffectsVolume) {
+    SoundController* s = Make();
+    s->SetSoundVolume(0.0f);
+    auto* source = t.runtime.CreateObject("hurt")->AddComponent<engine::AudioSource>();
+    s->AddAudioSource(source);
+    engine::AudioClip* clip = s->GetClip(Type::Click);
+    ASSERT_NE(clip, nullptr);
+    source->Clip(clip);
+    source->Play();
+    t.Frames(int((clip->Length() + 0.1f) * 60.0f));
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 TEST_F(Sound, ClipsPlayByTypeAndMissingTypesPlayNothing) {
@@ -78,7 +98,7 @@ TEST_F(Sound, ClipsPlayByTypeAndMissingTypesPlayNothing) {
 
 TEST_F(Sound, SecondControllerLeavesButStillSetsTheListener) {
     SoundController* first = Make();
-    data->MusicVolume(0.25f);
+    data->SoundVolume(0.25f);
     engine::Ref<SoundController> second(Make());
     EXPECT_FLOAT_EQ(Listener(), 0.25f);
     t.Frames(1);

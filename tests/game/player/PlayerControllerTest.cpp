@@ -7,10 +7,10 @@
 #include "engine/navigation/TriangleSoup.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterMover.h"
-#include "engine/ui/RawImage.h"
 #include "game/player/LadderVolume.h"
 #include "game/player/playerrotate.h"
 #include "game/player/weaponselector.h"
+#include "game/weapons/raycastfire.h"
 
 namespace {
 
@@ -34,6 +34,7 @@ public:
         mover->Center({0.0f, 1.0f, 0.0f});
         auto* camera = Child(playerObject, "Camera");
         camera->transform()->LocalPosition({0.0f, 1.75f, 0.0f});
+        camera->AddComponent<raycastfire>();  // the auto-fire ray is as long as its range
         player->mycamera = camera->transform();
         player->healthtext = Child(root, "Health")->AddComponent<engine::Text>();
         player->healthFillerImage = Child(root, "HealthBar")->AddComponent<engine::Image>();
@@ -41,7 +42,7 @@ public:
         shieldGroup->SetActive(false);
         player->shieldtext = Child(shieldGroup, "Points")->AddComponent<engine::Text>();
         player->shieldFillerImage = Child(shieldGroup, "Bar")->AddComponent<engine::Image>();
-        player->painflashtexture = Child(root, "PainFlash")->AddComponent<engine::RawImage>();
+        player->painflashtexture = Child(root, "PainFlash")->AddComponent<engine::Image>();
         player->falldamage = 10.0f;
         player->mask = 1 << kCeilingLayer;
         rightMarker = Marker("right", 0.0f, 90.0f);
@@ -271,6 +272,52 @@ TEST_F(Player, AutoFireHoldsTheTriggerAFifthOfASecondAfterTheSightLeavesATarget)
     EXPECT_TRUE(Settings().fire1);
     Seconds(0.1);
     EXPECT_FALSE(Settings().fire1);
+}
+
+// The sight reaches as far as the weapon does, so no round goes at a target out of range.
+TEST_F(Player, AutoFireLooksAsFarAsTheFiringComponentReaches) {
+    auto* firer = player->mycamera->gameObject()->GetComponent<raycastfire>();
+    firer->range = 30.0f;
+    Play();
+    player->IsAutoFire = true;
+    auto* far = Box(root, {0.0f, 1.75f, 34.0f}, {2.0f, 2.0f, 1.0f});
+    t.Frames(2);
+    EXPECT_FALSE(Settings().fire1);
+    firer->range = 40.0f;  // a weapon brought up sets its own range
+    t.Frames(2);
+    EXPECT_TRUE(Settings().fire1);
+    far->SetActive(false);
+}
+
+TEST_F(Player, OverlappingShakesEndWithTheViewAtRest) {
+    auto* view = Child(player->mycamera->gameObject(), "Shake");
+    view->transform()->LocalPosition({0.0f, 0.1f, 0.0f});
+    player->recoilCamera = view->transform();
+    Play();
+    player->Damage(10.0f, true);
+    t.Frames(1);
+    EXPECT_NE(view->transform()->LocalPosition(), engine::Vec3(0.0f, 0.1f, 0.0f));
+    Seconds(0.1);
+    player->Damage(10.0f, true);  // starts while the first shake has the view displaced
+    Seconds(0.5);
+    EXPECT_EQ(view->transform()->LocalPosition(), engine::Vec3(0.0f, 0.1f, 0.0f));
+}
+
+TEST_F(Player, AScriptedWalkToWhereThePlayerStandsEndsAndHandsBackTheLook) {
+    auto* look = playerObject->AddComponent<playerrotate>();
+    auto* agent = playerObject->AddComponent<engine::NavMeshAgent>();
+    agent->Enabled(false);
+    t.runtime.Get<engine::NavigationSystem>().SetNavMesh(
+        engine::NavMeshBuilder::Build(nav_fixture::TriangleSoup().Floor(-30, -30, 30, 30), {}));
+    auto* target = Child(root, "Wave position");
+    Play();
+    target->transform()->Position(playerObject->transform()->Position());
+    player->MoveAgent(target->transform());
+    t.Frames(2);
+    EXPECT_FALSE(look->Enabled());
+    RunUntil([&] { return look->Enabled(); }, 5.0);
+    EXPECT_TRUE(look->Enabled());
+    EXPECT_FALSE(agent->Enabled());
 }
 
 TEST_F(Player, TheScriptedWalkArrivesTurnsToTheTargetAndHandsBackTheLook) {

@@ -86,6 +86,7 @@ TEST_F(Selector, UsableWeaponsArePurchasedFirearmsPlusTheBonusWeaponOnce) {
         {{InventoryType::Knife, InventoryType::Bat}, 0, {1}},        // the default bonus is position 1
         {{InventoryType::M64C}, 0, {2, 1}},                          // unbought bonus still usable
         {{InventoryType::Pistol, InventoryType::M64C}, 2, {1, 2}},  // bought bonus listed once
+        {{InventoryType::Pistol}, 7, {1}},                          // no such weapon: ignored
     };
     for (const auto& c : cases) {
         for (auto& detail : generic->ivDetail->ivList) detail.purchased = false;
@@ -95,6 +96,7 @@ TEST_F(Selector, UsableWeaponsArePurchasedFirearmsPlusTheBonusWeaponOnce) {
         selector->CheckPurchased();
         EXPECT_EQ(selector->UnlockedWeapons, c.unlocked);
     }
+    EXPECT_TRUE(t.runtime.Log().Contains("bonus weapon 7"));
 }
 
 TEST_F(Selector, ShowsTheLastUsableWeaponHalfASecondAfterStartAndNothingElse) {
@@ -162,6 +164,17 @@ TEST_F(Selector, NextWeaponTwiceWithinASecondSwitchesOnce) {
     selector->NextWeapon();
     Seconds(0.3);
     EXPECT_EQ(selector->weaponIndex, 3);
+}
+
+// Nothing is shown before the weapon is up to report its own count.
+TEST_F(Selector, AmmoTextIsEmptyUntilTheWeaponIsUp) {
+    Begin();
+    for (int frame = 0; frame < 25; ++frame) {
+        t.Frames(1);
+        ASSERT_EQ(selector->ammotext->Value(), "") << "frame " << frame;
+    }
+    Seconds(0.5);
+    EXPECT_EQ(selector->ammotext->Value(), "10 / 10");
 }
 
 TEST_F(Selector, AmmoTextShowsClipAndReserveOrNothingForMinusOne) {

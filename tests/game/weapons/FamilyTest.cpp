@@ -144,7 +144,7 @@ TEST_P(Family, FiresAndKeepsItsClipReserveAndTheSelectorsRecordInStep) {
     Seconds(m.roundByRound ? 4.0 : 1.5);
     EXPECT_FALSE(gun->IsReloading());
     EXPECT_EQ(gun->currentammo, clip);
-    EXPECT_EQ(gun->ammo, m.roundByRound ? reserve - fired : reserve - clip);
+    EXPECT_EQ(gun->ammo, reserve - fired);  // every family member tops its clip up
     EXPECT_EQ(selector->CurrentWeapon().ammo, gun->ammo);
     EXPECT_EQ(selector->currentammo, clip);
     EXPECT_TRUE(selector->canswitch);

@@ -84,11 +84,12 @@ public:
     }
 };
 
-TEST_F(Shooter, AReloadSwapsInAWholeClipFromTheReserve) {
+// A reload tops the clip up from the reserve: no round is lost or moved twice.
+TEST_F(Shooter, AReloadTopsTheClipUpFromTheReserve) {
     const struct {
         int clip, reserve;
         int clipAfter, reserveAfter;
-    } cases[] = {{5, 100, 20, 80}, {0, 7, 7, 0}, {20, 50, 20, 50}, {3, 0, 3, 0}};
+    } cases[] = {{5, 100, 20, 85}, {0, 7, 7, 0}, {20, 50, 20, 50}, {3, 0, 3, 0}, {11, 5, 16, 0}, {15, 3, 18, 0}};
     Ready();
     for (const auto& c : cases) {
         gun->currentammo = c.clip;
@@ -147,7 +148,39 @@ TEST_F(Shooter, TheFirstClipIsTheConfiguredOneAndReloadsFillToTheUpgradedSize) {
     EXPECT_EQ(gun->currentammo, 20);
     Reload();
     EXPECT_EQ(gun->currentammo, 30);
-    EXPECT_EQ(gun->ammo, 70);
+    EXPECT_EQ(gun->ammo, 90);
+}
+
+TEST_F(Shooter, AReloadCutShortByASwitchMovesOnlyWhatTheClipLacksAndSwitchingStillWorks) {
+    for (const double cutAfter : {0.2, 0.7}) {  // before and after the rounds went in
+        SCOPED_TRACE(cutAfter);
+        Ready();
+        gun->currentammo = 5;
+        gun->ammo = 100;
+        Settings().reload = true;
+        t.Frames(1);
+        Settings().reload = false;
+        Seconds(cutAfter);
+        ASSERT_TRUE(gun->IsReloading());
+        gc->SwitchWeapon(0);
+        Seconds(1.0);
+        ASSERT_FALSE(gun->gameObject()->ActiveSelf());
+        EXPECT_TRUE(selector->canswitch);
+        gc->SwitchWeapon(1);
+        Seconds(2.5);
+        EXPECT_EQ(gun->currentammo, 20);
+        EXPECT_EQ(gun->ammo, 85);
+        EXPECT_EQ(selector->CurrentWeapon().ammo, 85);
+        EXPECT_TRUE(selector->canswitch);
+        Settings().weapons = true;
+        t.Frames(2);
+        EXPECT_TRUE(selector->InSelectionMode());
+        Settings().weapons = false;
+        Settings().fire1 = true;  // leaves the selection mode
+        t.Frames(1);
+        Settings().fire1 = false;
+        Seconds(1.0);
+    }
 }
 
 TEST_F(Shooter, DryWeaponOnlyClicksUntilAmmunitionIsPickedUp) {

@@ -5,7 +5,10 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
+#include "game/ai/ZombieHitPoint.h"
+#include "game/ai/ZombiesManger.h"
 #include "game/weapons/chainsaw.h"
+#include "game/weapons/raycastfire.h"
 #include "game/weapons/triggerdamage.h"
 
 namespace {
@@ -62,6 +65,38 @@ TEST_F(ChainsawBlade, HurtsWhatItTouchesByTheSecondAndItsParentsHearIt) {
     const float taken = probe->taken;
     Seconds(0.5);
     EXPECT_FLOAT_EQ(probe->taken, taken);
+}
+
+// Enemies take no "Damage" message: the blade hurts their hit points by body part.
+TEST_F(ChainsawBlade, CutsEnemiesByTheBodyPartItTouches) {
+    const struct {
+        Vendrel::AI::HitPart part;
+        float factor;
+    } cases[] = {{Vendrel::AI::HitPart::Chest, 1.0f}, {Vendrel::AI::HitPart::Head, 3.0f}};
+    Begin();
+    for (const auto& c : cases) {
+        auto* zombie = Child(root, "Zombie");
+        zombie->SetActive(false);
+        zombie->transform()->Position({0.0f, 0.0f, 40.0f});
+        auto* brain = zombie->AddComponent<Vendrel::AI::ZombiesManger>();
+        brain->health = 1000.0f;
+        zombie->AddComponent<engine::Rigidbody>()->IsKinematic(true);  // moved into the blade, as the player carries it
+        auto* hit = Child(zombie, "Part");
+        hit->Layer(raycastfire::kEnemyLayer);
+        hit->transform()->LocalPosition({0.0f, 1.0f, 0.0f});
+        hit->AddComponent<engine::BoxCollider>()->Size(engine::Vec3(0.5f));
+        hit->AddComponent<Vendrel::AI::ZombieHitPoint>()->part = c.part;
+        zombie->SetActive(true);
+        t.Frames(1);
+        zombie->transform()->Position({0.0f, 0.0f, 30.2f});
+        Seconds(1.0);
+        zombie->transform()->Position({0.0f, 0.0f, 40.0f});
+        Seconds(0.1);
+        EXPECT_NEAR(1000.0f - brain->health, blade->damage * c.factor,
+                    blade->damage * c.factor * engine::PhysicsWorld::kStep * 3.0f);
+        t.runtime.Destroy(zombie);
+        t.Frames(1);
+    }
 }
 
 TEST_F(ChainsawBlade, FleshBleedsAndSoundsOtherThingsSparkAndNothingStopsBoth) {
