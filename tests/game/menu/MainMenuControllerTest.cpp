@@ -216,7 +216,7 @@ TEST_F(Menu, GameModesSwitchTheUnlockedCount) {
     Open();
     menu->OnGameModeClick();
     t.Frames(1);
-    EXPECT_EQ(TextAt("Canvas/Game Mode/Body/Career/Missions"), "01 / 03");
+    EXPECT_EQ(TextAt("Canvas/Game Mode/Body/Career/Missions"), "01 / 10");
     const std::string online = TextAt("Canvas/Game Mode/Body/Battle Royale/Online");
     ASSERT_EQ(online.rfind("ONLINE +", 0), 0u);
     const int users = std::stoi(online.substr(8));

@@ -52,21 +52,18 @@ TEST_F(MissionsOpen, NextStartsFromTheSelectionAndALockedMissionIsOnlyShown) {
     menu->OnLoadingButtonClick();
     t.Frames(10);
     EXPECT_EQ(engine::Scenes().ActiveScene().Name(), "MainMenu");
-    screen->OnNextButtonClick();  // the last entry
-    EXPECT_EQ(Shown(), "03");
-    screen->OnBackButtonClick();
-    screen->OnBackButtonClick();
+    for (int i = 0; i < 12; ++i) screen->OnNextButtonClick();  // up to the last entry and no further
+    EXPECT_EQ(Shown(), "10");
+    for (int i = 0; i < 12; ++i) screen->OnBackButtonClick();
     EXPECT_EQ(Shown(), "01");
     EXPECT_EQ(Selected(), 1);
-    screen->OnBackButtonClick();  // the first entry
-    EXPECT_EQ(Shown(), "01");
 }
 
 TEST_F(MissionsOpen, StoredPositionsBeyondTheListOrTheUnlockedOnesAreClamped) {
     struct Case {
         int unlocked, stored, selected;
     };
-    for (const Case c : {Case{9, 9, 3}, Case{2, 7, 2}, Case{1, -4, 1}}) {
+    for (const Case c : {Case{12, 12, 10}, Case{2, 7, 2}, Case{1, -4, 1}}) {
         Prefs().SetInt("UnlockedMission", c.unlocked);
         Prefs().SetInt("current Level", c.stored);
         Show();
