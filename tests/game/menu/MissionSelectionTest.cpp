@@ -6,7 +6,7 @@
 namespace menu_test {
 namespace {
 
-using Missions = MenuScene;
+using MissionScreen = MenuScene;
 using Vendrel::MissionSelection;
 
 struct MissionsOpen : MenuScene {
@@ -82,7 +82,7 @@ TEST(MissionTime, MinutesUnderAnHourAndHoursFromOne) {
     EXPECT_EQ(MissionSelection::TimeText(3900), "01:05:00");
 }
 
-TEST_F(Missions, LevelButtonOpensTheNextMissionAndLocksLaterOnes) {
+TEST_F(MissionScreen, LevelButtonOpensTheNextMissionAndLocksLaterOnes) {
     Prefs().SetInt("UnlockedMission", 3);  // missions 1 and 2 cleared
     struct Case {
         int level;
