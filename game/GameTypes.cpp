@@ -42,8 +42,18 @@
 #include "game/inventory/InventorySystem.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MainMenuController.h"
+#include "game/menu/LevelBtnController.h"
 #include "game/menu/MissionDetail.h"
+#include "game/menu/MissionSelection.h"
+#include "game/menu/TweenerUI.h"
+#include "game/menu/TypeWritingEffect.h"
+#include "game/menu/UIBaseRotation.h"
+#include "game/meta/AchievementItem.h"
+#include "game/meta/AchievementsData.h"
 #include "game/meta/AchievementsManager.h"
+#include "game/meta/AchievementsUI.h"
+#include "game/meta/GameStats.h"
+#include "game/meta/ItemStats.h"
 #include "game/missions/CustomInputHandler.h"
 #include "game/missions/GameController.h"
 #include "game/missions/GameFailed.h"
@@ -115,6 +125,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<NoCashPanel>("NoCashPanel");
     types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
+    types.Register<MissionSelection>("MissionSelection");
+    types.Register<LevelBtnController>("LevelBtnController");
+    types.Register<TweenerUI>("TweenerUI");
+    types.Register<TypeWritingEffect>("TypeWritingEffect");
+    types.Register<UIBaseRotation>("UIBaseRotation");
     types.Register<SoundController>("SoundController");
     // The mission run.
     types.Register<GameController>("GameController");
@@ -189,6 +204,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");
+    types.Register<Achievements::AchievementsData>("AchievementsData");
+    types.Register<Achievements::AchievementsUI>("AchievementsUI");
+    types.Register<Achievements::AchievementItem>("AchievementItem");
+    types.Register<Statistics::GameStats>("GameStats");
+    types.Register<Statistics::ItemStats>("ItemStats");
 }
 
 }  // namespace Vendrel

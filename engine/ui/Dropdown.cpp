@@ -1,6 +1,7 @@
 #include "engine/ui/Dropdown.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
@@ -149,6 +150,7 @@ void Dropdown::Show() {
             image->Sprite(options_[i].image.Get());
             image->Enabled(options_[i].image.Get() != nullptr);
         }
+        rows[i]->Name("Item " + std::to_string(i));  // so a script can name the option it picks
         rows[i]->AddComponent<DropdownItem>()->Bind(this, int(i));
     }
     if (content != list->transform())

@@ -66,6 +66,12 @@ void GameData::MissionCompleted() {
     }
 }
 
+void GameData::LoadSettings() {
+    const int level = engine::Prefs().GetInt("GraphicsLevel", int(detail.graphicsSettings));
+    if (level >= 0 && level <= 2) detail.graphicsSettings = Enum::GraphicsSettings(level);
+    detail.isMusicON = engine::Prefs().GetInt("MusicOn", detail.isMusicON ? 1 : 0) != 0;
+}
+
 void GameData::SetUnlockedMission() {
     // A stored number outside the career (hand-edited, or from a longer career) is held inside it.
     detail.unlockedMission = std::clamp(engine::Prefs().GetInt("UnlockedMission", 1), 1, std::max(detail.totalMissions, 1));

@@ -62,6 +62,9 @@ public:
     // Unlocks the mission after the selected one, unless it was a replay or the last.
     void MissionCompleted();
     void SetUnlockedMission();
+    // The settings screen's choices ("GraphicsLevel", "MusicOn"); a fresh
+    // install keeps the configured values.
+    void LoadSettings();
     [[nodiscard]] int TotalMissions() const { return detail.totalMissions; }
     // The career mission of that number, or null.
     [[nodiscard]] const MissionDetail::Mission* FindMission(int number) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Api.h"
 
 Generic* Generic::Instance() {
@@ -23,9 +24,18 @@ void Generic::Awake() {
         instance_ = this;
         engine::DontDestroyOnLoad(gameObject());
         if (ivDetail) ivDetail->Load();
+        ApplySettings();
         engine::Rt().ApplicationPause.Add(this, &Generic::OnApplicationPause);
     }
     if (gameData) gameData->SetUnlockedMission();
+}
+
+// The stored settings hold from the first scene on, whichever scene that is.
+void Generic::ApplySettings() {
+    if (!gameData) return;
+    gameData->LoadSettings();
+    engine::Rt().Quality().Level(int(gameData->GetGraphicsSettingsLevel()));
+    engine::Rt().Get<engine::AudioSystem>().Paused(!gameData->IsMusicOn());
 }
 
 void Generic::OnDestroy() {

@@ -39,6 +39,7 @@ private:
     // The OS may end a backgrounded app without another word.
     void OnApplicationPause(bool paused);
     void SaveInventory();
+    void ApplySettings();
 
     static inline engine::Ref<Generic> instance_;
     static inline bool isCreated = false;

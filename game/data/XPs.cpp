@@ -24,7 +24,7 @@ void XPs::Reflect(engine::Reflector& r) {
 }
 
 void XPs::Start() {
-    if (MainMenuController* menu = MainMenuController::Instance()) menu->_XPs = this;
+    if (MainMenuController* menu = MainMenuController::Instance()) menu->xps = this;
     if (updateAnimObj) tempEnd = updateAnimObj->transform()->Position();
     (void)NO();
     ShowAmount();

@@ -2,10 +2,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/data/Enums.h"
 
-// One entry of the mission list; carries the mission record.
+// One entry of the mission list: carries its mission record; its second
+// child is its lock overlay and its own button selects it.
 class MissionDetail : public engine::Component {
 public:
     // One career mission.
@@ -35,7 +37,16 @@ public:
         }
     };
 
-    void Reflect(engine::Reflector& r) override { r.Field("mission", mission); }
+    void Reflect(engine::Reflector& r) override;
+    void OnEnable() override;
 
+    // Shows this entry in the mission screen's panel (its button).
+    void OnClick();
+    // Shows the lock overlay and makes the button usable to match IsUnLocked.
+    void ShowLock();
+
+    bool isSelected = false;
     Mission mission;
+    engine::Ref<engine::Image> filler;
+    float fillSpeed = 1.0f;
 };

@@ -97,9 +97,17 @@ void GameController::TaregtMove() {
     ++targetIndex;
 }
 
+// The statistics count the time of every run, won or lost.
+void GameController::RecordSurvivalTime() const {
+    if (Generic* generic = Generic::Instance(); generic && generic->gameData)
+        generic->gameData->UpdateStatistics(Statistics::Type::SurvivalTime,
+                                            int(engine::GetTime().Seconds() - gameStartTime));
+}
+
 void GameController::GameWin() {
     if (IsEnd) return;
     IsEnd = true;
+    RecordSurvivalTime();
     FadeThen(&GameController::ScreenFader_Switch, 0.1f);
 }
 
@@ -110,6 +118,7 @@ void GameController::GameLose() {
         return;
     }
     IsEnd = true;
+    RecordSurvivalTime();
     FadeThen(&GameController::ScreenFader_SwitchLose, 0.0f);
 }
 

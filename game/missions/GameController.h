@@ -99,6 +99,7 @@ public:
     bool IsEnd = false;                       // the end sequence has begun
 
 private:
+    void RecordSurvivalTime() const;
     // Hangs `midpoint` on the fader's midpoint event and fades, holding the
     // opaque screen `hold` seconds.
     void FadeThen(void (GameController::*midpoint)(), float hold);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Api.h"
 #include "game/ai/ZombiesManger.h"
+#include "game/data/Generic.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/missions/GameController.h"
 #include "game/missions/MissionTutorial.h"
@@ -109,6 +110,8 @@ void MissionHandler::EnemyKilled(bool isHead) {
     if (UI) UI->ShowKillCount(killedEnemies, totalEnemies);
     if (auto* achievements = Achievements::AchievementsManager::Instance())
         achievements->UpdateAchievements(Achievements::Type::EnemyKill, 1);
+    if (Generic* generic = Generic::Instance(); generic && generic->gameData)
+        generic->gameData->UpdateStatistics(Statistics::Type::EnemyKill, 1);
     if (GameController::hasTutorial && (killedEnemies == 1 || killedEnemies == 3))
         if (GameController* gc = GameController::Instance(); gc && gc->missionTutorial)
             gc->missionTutorial->FireCompleted();

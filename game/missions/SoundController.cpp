@@ -42,6 +42,7 @@ void SoundController::Awake() {
         isCreated = true;
         instance_ = this;
         engine::DontDestroyOnLoad(gameObject());
+        sensitivity = engine::Prefs().GetFloat("Sensitivity", sensitivity);
     }
     // Each volume from its own setting, so the effects volume chosen on the
     // pause screen outlives the next scene load.

@@ -445,6 +445,7 @@ scene = {"objects": [
     {"template": "templates/Generic.json"},
     {"template": "templates/SoundController.json"},
     {"template": "templates/AdsManager.json"},
+    {"template": "templates/AchievementsManager.json"},
     {"name": "World", "components": [{"type": "RenderSettings", "fields": {
         "fog": True, "fogMode": "ExponentialSquared", "fogColor": [0.46, 0.48, 0.52], "fogDensity": 0.025,
         "ambientColor": [0.3, 0.32, 0.4], "skyTop": [0.12, 0.16, 0.3], "skyHorizon": [0.55, 0.52, 0.55],

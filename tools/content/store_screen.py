@@ -130,8 +130,9 @@ def _model(type_name, rig_model):
     return {"name": type_name, "active": False, "children": parts}
 
 
-def build(new_id):
-    """Returns (store screen under the menu canvas, preview models root, the store component id)."""
+def build(new_id, back=None):
+    """Returns (store screen under the menu canvas, preview models root, the store component id).
+    back: the calls of the BACK button (by default it only closes the store)."""
     store, cash, models = new_id(), new_id(), new_id()
     tabs, tab_buttons, tab_images = [], [], []
     for i, (group, caption, sprite) in enumerate(TABS):
@@ -163,7 +164,7 @@ def build(new_id):
             {"name": "Cash", "components": [rect((1, 1), (-420, -35), (300, 60)), image(DARK, False)], "children": [
                 {"name": "Icon", "components": [rect((0, 0.5), (36, 0), (48, 48)), image(WHITE, False, sprite="Cash")]},
                 {"name": "Value", "id": cash, "components": [rect((0.5, 0.5), (30, 0), (200, 60)), text("00", 34, AMBER)]}]},
-            button("Back", (-110, -35), (180, 60), RED, "BACK", [call(store, "Close")], anchor=(1, 1)),
+            button("Back", (-110, -35), (180, 60), RED, "BACK", back or [call(store, "Close")], anchor=(1, 1)),
         ] + tab_buttons + tabs + [no_cash]}
     model_types = {w[0]: w[1] for w in WEAPONS}
     entries, objects = [], []

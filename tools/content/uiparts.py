@@ -1,8 +1,16 @@
-"""UI pieces the content generators share: rect layouts, texts, images,
-buttons and panels in the form the scene files take."""
+"""UI pieces the scene generators share: rectangles, texts, images, buttons,
+and panels as scene-file objects, and the ids that tie them together."""
 
-WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
-    (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
+_next_id = [1000]
+
+
+def new_id():
+    _next_id[0] += 1
+    return _next_id[0]
+
+
+# --- UI helpers ---------------------------------------------------------------
+
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), anchor_max=None, pivot=None):
     f = {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor), "anchoredPosition": list(pos),
@@ -67,3 +75,7 @@ def panel(name, color, children, active=True, oid=None, comps=None):
     if oid:
         o["id"] = oid
     return o
+
+
+WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
+    (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
