@@ -10,7 +10,6 @@
 #include "game/inventory/InventoryDetail.h"
 #include "game/inventory/InventoryItem.h"
 #include "game/inventory/InventorySelected.h"
-#include "game/meta/AchievementsManager.h"
 
 namespace Vendrel::Inventory {
 
@@ -205,9 +204,6 @@ InventoryItem* InventorySystem::getItem(InventoryType type) {
     copy->SetActive(true);
     record->inventoryItem = copy;
     entry->SetDetail(record);
-    if (record->uiGroup == Enum::InventoryGroup::Pistol)
-        if (auto* achievements = Achievements::AchievementsManager::Instance())
-            achievements->UpdateAchievements(Achievements::Type::WeaponPick, 1);
     return entry;
 }
 

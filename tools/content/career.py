@@ -133,7 +133,8 @@ M64C_UP = [("M64C", "Damage", 3)]
 MISSIONS = [
     mission(1, "First Light", "A few slow walkers stumble out of the fog. Take your time and aim for the head.",
             600, 100, "Pistol", 3, [
-                wave("south", [(walker(60, 0), 15, -3), (walker(60, 0), 17, 3)]),
+                # the second walker dies as a ragdoll
+                wave("south", [(walker(60, 0), 15, -3), (("Ragdoll", walker(60, 0)[1]), 17, 3)]),
                 wave("southwest", [(walker(60, 1), 16, -5), (walker(60, 0), 18, 1), (crawler(50, 0), 13, 5)]),
             ], loadout(cash=100)),
     mission(2, "Crawl Space", "They come low and slow now. Keep your aim down for the crawlers.",

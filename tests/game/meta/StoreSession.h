@@ -38,7 +38,7 @@ public:
         if (cash >= 0) runtime->Prefs().SetInt("GameCash", cash);
         ASSERT_TRUE(runtime->Scenes().LoadScene("MainMenu")) << runtime->Scenes().LastError();
         Frames(2);
-        Tap("Canvas/Weapon Store");
+        Tap("Canvas/Main Menu/Body/Store");
         store = Vendrel::Store::InventoryStore::Instance();
         ASSERT_NE(store, nullptr);
         store->OpenWeaponPanel(tab);
