@@ -15,6 +15,7 @@
 #include "engine/scenario/ScenarioRunner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "game/inventory/InventorySystem.h"
 #include "game/missions/GameController.h"
 #include "game/player/playercontroller.h"
 
@@ -89,6 +90,11 @@ bool PlayerBrain::Bind() {
     for (int i = 0; i < 4; ++i) markers_[i] = Find(markers[i]);
     revive_ = Find("Canvas/Revive");
     reviveNo_ = Find("Canvas/Revive/No");
+    inventoryClose_ = Find("Canvas/Inventory/Close");
+    if (auto* items = Inventory::InventorySystem::Instance()) {
+        pointer_ = items->ivTutorialIndicator;
+        if (items->ivButton) itemsButton_ = items->ivButton->gameObject();
+    }
     lastBody_ = body_->Position();
     bound_ = true;
     return true;
@@ -326,11 +332,15 @@ void PlayerBrain::Move() {
             away = engine::Normalized(away);
             auto& physics = runtime_.Get<engine::PhysicsWorld>();
             const Vec3 from = body + Vec3(0.0f, 0.5f, 0.0f);
-            // Straight back, or slanting off it when a wall or crate is in the way.
+            // Straight back, or slanting off it when a wall, a crate or a drop is in the way.
             for (float turn : {0.0f, 50.0f, -50.0f, 95.0f, -95.0f}) {
                 const Vec3 dir = engine::AngleAxis(turn, engine::kUp) * away;
                 engine::RaycastHit hit;
                 if (physics.Raycast(from, dir, hit, 1.6f, kWorldMask, engine::QueryTriggers::Ignore)) continue;
+                // Nor over an edge: a step that finds no floor is a drop.
+                if (!physics.Raycast(from + dir * 1.6f, -engine::kUp, hit, 1.5f, kWorldMask,
+                                     engine::QueryTriggers::Ignore))
+                    continue;
                 Vec3 f = eye_->Forward();
                 f.y = 0.0f;
                 f = engine::Normalized(f);
@@ -383,21 +393,28 @@ void PlayerBrain::UseButtons(float now) {
 }
 
 void PlayerBrain::AnswerScreens() {
-    // The revive offer: this player declines the video, so a death is a loss.
     if (tapFrames_ > 0) {
-        if (--tapFrames_ == 0 && reviveNo_)
-            if (auto* rect = reviveNo_->GetComponent<engine::RectTransform>()) {
+        if (--tapFrames_ == 0 && tapping_)
+            if (auto* rect = tapping_->GetComponent<engine::RectTransform>()) {
                 const engine::UiRect r = rect->ScreenRect();
                 input_.PointerUp(kTapPointer, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
             }
         return;
     }
-    if (!revive_ || !revive_->ActiveInHierarchy() || !reviveNo_) return;
-    auto* rect = reviveNo_->GetComponent<engine::RectTransform>();
+    // The revive offer: this player declines the video, so a death is a loss.
+    // The second mission's pointer holds the game on the inventory button: a
+    // player opens the inventory, as it asks, and closes it again.
+    engine::GameObject* answer = nullptr;
+    if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
+    else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
+    else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
+    if (!answer) return;
+    auto* rect = answer->GetComponent<engine::RectTransform>();
     if (!rect) return;
     runtime_.Get<engine::UiSystem>().Refresh(false);
     const engine::UiRect r = rect->ScreenRect();
     input_.PointerDown(kTapPointer, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    tapping_ = answer;
     tapFrames_ = 1;
 }
 

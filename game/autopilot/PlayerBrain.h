@@ -85,6 +85,10 @@ private:
     engine::Ref<engine::GameObject> markers_[4];  // front, right, back, left
     engine::Ref<engine::GameObject> revive_;
     engine::Ref<engine::GameObject> reviveNo_;
+    engine::Ref<engine::GameObject> pointer_;         // the second mission's pointer at the inventory
+    engine::Ref<engine::GameObject> itemsButton_;
+    engine::Ref<engine::GameObject> inventoryClose_;
+    engine::Ref<engine::GameObject> tapping_;  // the element being tapped
 
     std::vector<Enemy> enemies_;
     std::vector<engine::Collider*> inRange_;
