@@ -180,24 +180,18 @@ void ItemGroupHandler::ShowSpend() {
 }
 
 void ItemGroupHandler::OnAddItemClick() {
-    Generic* wallet = Generic::Instance();
-    Inventory::Details* d = currentItem ? currentItem->myDetail : nullptr;
-    if (!wallet || !d) return;
-    if (wallet->Cash() < d->priceInCash) {
-        RefuseForCash();
-        return;
-    }
-    {
-        engine::PrefStore::Transaction tx(engine::Prefs());
-        d->picked = true;
-        d->amount = engine::SaturatingAdd(d->amount, d->pickAmount);
-        d->Save();
-        wallet->Cash(-d->priceInCash);
-    }
-    ShowSpend();
+    BuyWithCash([](Inventory::Details& d) {
+        d.picked = true;
+        d.amount = engine::SaturatingAdd(d.amount, d.pickAmount);
+        d.Save();
+    });
 }
 
 void ItemGroupHandler::PurchaseViaCash() {
+    BuyWithCash([this](Inventory::Details&) { OnPurchaseAction(); });
+}
+
+void ItemGroupHandler::BuyWithCash(const std::function<void(Inventory::Details&)>& grant) {
     Generic* wallet = Generic::Instance();
     Inventory::Details* d = currentItem ? currentItem->myDetail : nullptr;
     if (!wallet || !d) return;
@@ -206,8 +200,9 @@ void ItemGroupHandler::PurchaseViaCash() {
         return;
     }
     {
+        // the grant and its debit land together or not at all
         engine::PrefStore::Transaction tx(engine::Prefs());
-        OnPurchaseAction();
+        grant(*d);
         wallet->Cash(-d->priceInCash);
     }
     ShowSpend();

@@ -5,6 +5,7 @@
 // a weapon. Video progress is kept per item (it survives leaving the store and
 // restarts) and only completed videos count, up to the card's required number.
 // Every purchase writes the item and its debit in one preference transaction.
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,6 +17,7 @@
 
 namespace Vendrel::Inventory {
 class InventoryUpgrade;
+struct Details;
 }
 
 namespace Vendrel::Store {
@@ -71,6 +73,9 @@ private:
     // After any purchase: the wallet display and the tab's texts.
     void ShowSpend();
     void RefuseForCash();
+    // Debits the current item's cash price and grants it in one commit;
+    // refuses with the no-cash panel when the cash is short.
+    void BuyWithCash(const std::function<void(Inventory::Details&)>& grant);
     void SelectAt(int index);
 
     engine::Ref<StoreItem> videoCard_;  // the card a video was asked for
