@@ -5,7 +5,7 @@ the dialog box (and the consent dialog built on it), the loading screen the
 manager places for scene changes, and the menu's message box.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
-from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, image, label, rect, stretch, text
+from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, rect, stretch, text
 
 PANEL = (0.1, 0.12, 0.16, 1)
 
@@ -39,7 +39,7 @@ page = {"object": {"name": "Ad Page", "components": [
 write("content/templates/AdPage.json", page)
 
 # --- dialog box -----------------------------------------------------------------
-BOX, HEADING, MESSAGE, PICTURE2, POSITIVE, NEGATIVE, BOTTOM, PRIVACY = 1, 2, 3, 4, 5, 6, 7, 8
+BOX, HEADING, MESSAGE, PICTURE2, POSITIVE, NEGATIVE, BOTTOM, PRIVACY, PARTNERS = 1, 2, 3, 4, 5, 6, 7, 8, 9
 
 
 def dialog(name, extra_children=(), extra_components=(), bottom_line=False):
@@ -62,10 +62,19 @@ def dialog(name, extra_children=(), extra_components=(), bottom_line=False):
             *extra_children]}]}}
 
 
+def policy_button(name, pos, caption, oid, account):
+    o = button(name, pos, (360, 56), BLUE, caption, [call(oid, "PrivacyPolicyBtn")])
+    o["components"].append({"type": "PolicyUI", "id": oid, "fields": {"accountName": account}})
+    return o
+
+
 write("content/templates/DialogBox.json", dialog("DialogBox"))
 write("content/templates/ConsentDialog.json", dialog(
     "ConsentDialog",
-    extra_children=[button("Privacy Policy", (0, -285), (360, 56), BLUE, "PRIVACY POLICY", [], oid=PRIVACY)],
+    extra_children=[
+        button("Privacy Policy", (-200, -285), (360, 56), BLUE, "PRIVACY POLICY", [], oid=PRIVACY),
+        # the publisher's own policy page, beside ours
+        policy_button("Partner Policy", (200, -285), "PARTNER POLICY", PARTNERS, "Account1")],
     extra_components=[{"type": "Consent", "fields": {"privayPolicyButton": PRIVACY}}]))
 
 # --- loading screen placed by the manager --------------------------------------------
