@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Runtime.h"
+#include "engine/scenario/ScriptClock.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ Result Usage(const std::string& usage) { return Fail("usage: " + usage); }
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(Runtime& runtime, double frameSeconds)
-    : runtime_(runtime), frameSeconds_(frameSeconds) {
+    : runtime_(runtime), frameSeconds_(frameSeconds), clock_(dynamic_cast<ScriptClock*>(&runtime.GetClock())) {
+    if (clock_) clock_->Follow(runtime.GetTime());
     AddUiCommands();
 }
 
@@ -182,6 +184,7 @@ ScenarioRunner::Result ScenarioRunner::Execute(const std::vector<std::string>& w
         return Ok();
     }
     if (cmd == "pref") return Pref(w);
+    if (cmd == "clock") return ClockCommand(w);
     if (cmd == "expect") return Expect(w);
     for (const Named& n : extra_)
         if (n.name == cmd) return n.command(std::vector<std::string>(w.begin() + 1, w.end()));
@@ -216,6 +219,23 @@ ScenarioRunner::Result ScenarioRunner::Pref(const std::vector<std::string>& w) {
         return Ok();
     }
     return Usage("pref set int|float|string KEY VALUE | pref delete KEY | pref clear");
+}
+
+ScenarioRunner::Result ScenarioRunner::ClockCommand(const std::vector<std::string>& w) {
+    // clock advance HOURS (negative winds it back), clock set "YYYY-MM-DD hh:mm:ss"
+    if (!clock_) return Fail("this run keeps the device's clock");
+    double hours = 0;
+    if (w.size() == 3 && w[1] == "advance" && ParseDouble(w[2], hours)) {
+        clock_->Advance(TimeSpan::FromHours(hours));
+        return Ok();
+    }
+    if (w.size() == 3 && w[1] == "set") {
+        const auto when = DateTime::Parse(w[2]);
+        if (!when) return Fail(fmt::format("\"{}\" is not a time of the form \"2027-01-31 09:00:00\"", w[2]));
+        clock_->Set(*when);
+        return Ok();
+    }
+    return Usage("clock advance HOURS | clock set \"YYYY-MM-DD hh:mm:ss\"");
 }
 
 ScenarioRunner::Result ScenarioRunner::Expect(const std::vector<std::string>& w) {

@@ -14,6 +14,7 @@ namespace engine {
 
 class Runtime;
 class GameObject;
+class ScriptClock;
 
 class ScenarioRunner {
 public:
@@ -38,6 +39,7 @@ private:
     Result Execute(const std::vector<std::string>& words);
     Result Expect(const std::vector<std::string>& words);
     Result Pref(const std::vector<std::string>& words);
+    Result ClockCommand(const std::vector<std::string>& words);
     void RunSeconds(double seconds, bool scaled);
     void AddUiCommands();  // UiCommands.cpp
 
@@ -47,6 +49,7 @@ private:
     };
     Runtime& runtime_;
     double frameSeconds_;
+    ScriptClock* clock_;  // null when the run keeps the device's clock
     std::vector<Named> extra_;
     Vec2 pressedAt_{0.0f};
 };

@@ -12,6 +12,7 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/scenario/ScriptClock.h"
 #include "engine/window/EventPumpImpl.h"
 #include "engine/window/FrameClock.h"
 #include "engine/window/GlWindowImpl.h"
@@ -52,12 +53,18 @@ bool StartScene(Runtime& runtime, std::string scene, const std::function<void(Ru
     return true;
 }
 
+// A script plays faster than real time and may need tomorrow: its wall clock is its own.
+void UseScriptClock(AppOptions& o) {
+    if (!o.script.empty() && !o.runtime.clock) o.runtime.clock = std::make_unique<ScriptClock>();
+}
+
 bool MoreFrames(const AppOptions& o, const Runtime& runtime, long frame) {
     return (o.frames < 0 || frame < o.frames) && !runtime.QuitRequested() && !gInterrupted;
 }
 
 int RunHeadless(AppOptions& o) {
     o.runtime.headless = true;
+    UseScriptClock(o);
     Runtime runtime(std::move(o.runtime));
     if (!StartScene(runtime, o.scene, o.beforeStart)) return 1;
     if (!o.script.empty()) {
@@ -83,6 +90,7 @@ int RunScreenshot(AppOptions& o) {
     // Without a display, Mesa's EGL still renders offscreen.
     if (!window::GlWindow::DisplayAvailable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     o.runtime.headless = true;  // a picture, no sound
+    UseScriptClock(o);
     Runtime runtime(std::move(o.runtime));
     std::string error;
     const auto view = OffscreenView::Create(runtime, {o.width, o.height, o.gles || kAlwaysGles}, error);

@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "engine/scenario/ScriptClock.h"
 #include "support/FixtureTypes.h"
 #include "support/TestRuntime.h"
 
@@ -61,6 +62,29 @@ TEST_F(Scenario, SecondsAtTimeScaleZeroDoNotHang) {
     EXPECT_FLOAT_EQ(t.runtime.GetTime().Seconds(), 0.0f);
     EXPECT_GT(t.runtime.GetTime().UnscaledSeconds(), 2.9f);
 }
+
+TEST(ScenarioClock, MovesWithPlayedTimeAndWhenTold) {
+    testing_support::TempDir data;
+    auto options = TestRuntime::Options(testing_support::RegisterFixtureTypes, testing_support::FixtureContent(),
+                                        data.Path(), false);
+    options.clock = std::make_unique<engine::ScriptClock>();
+    engine::Runtime runtime(std::move(options));
+    ScenarioRunner runner(runtime, 1.0 / 60.0);
+    const engine::Clock& clock = runtime.GetClock();
+
+    ASSERT_TRUE(runner.Run(R"(clock set "2027-01-31 23:59:00")", "t").ok);
+    EXPECT_EQ(clock.Now().ToString(), "2027-01-31 23:59:00");
+    // Game time at scale 0 still passes on the wall clock.
+    ASSERT_TRUE(runner.Run("timescale 0\nrealtime 90\nclock advance 24", "t").ok);
+    EXPECT_EQ(clock.Now().ToString(), "2027-02-02 00:00:30");
+    ASSERT_TRUE(runner.Run("clock advance -48", "t").ok);
+    EXPECT_EQ(clock.Now().ToString(), "2027-01-31 00:00:30");
+
+    for (const char* bad : {"clock set 2027-01-31", "clock advance soon", "clock", R"(clock set "2027-02-30 00:00:00")"})
+        EXPECT_FALSE(runner.Run(bad, "t").ok) << bad;
+}
+
+TEST_F(Scenario, TheDeviceClockCannotBeMoved) { EXPECT_FALSE(Run("clock advance 1").ok); }
 
 TEST_F(Scenario, SendCallsNamedHandlersAndDataFilesAreChecked) {
     t.runtime.CreateObject("Target")->AddComponent<testing_support::Listener>();
