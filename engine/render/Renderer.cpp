@@ -281,7 +281,12 @@ void Renderer::ChooseLights(const Vec3& viewer, gl::LightSetup& out) {
         out.sunDirection = sun->transform()->Forward();
         out.sunColor = Rgb(sun->Color()) * sun->Intensity();
     }
-    const auto count = std::min<std::size_t>(pointScratch_.size(), gl::kMaxPointLights);
+    // Each quality level below the top halves the lamps a surface takes: the
+    // per-pixel lights are most of a phone's fragment cost.
+    const QualitySettings& quality = runtime_.Quality();
+    const int belowTop = int(quality.Names().size()) - 1 - quality.Level();
+    const auto budget = std::size_t(std::max(1, gl::kMaxPointLights >> std::min(belowTop, 3)));
+    const auto count = std::min(pointScratch_.size(), budget);
     std::partial_sort(pointScratch_.begin(), pointScratch_.begin() + std::ptrdiff_t(count), pointScratch_.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
     out.pointCount = int(count);

@@ -82,6 +82,26 @@ TEST_F(OffscreenTest, LightsBrightenLitSurfacesWhileEnabledAndFollowTheirIntensi
     EXPECT_LT(dim, lit - 0.1f);
 }
 
+TEST_F(OffscreenTest, LowerQualityLevelsLightWithFewerLamps) {
+    MakeCamera("Camera", {0, 0, 0}, CameraClear::SolidColor, kBlue);
+    MakeShape("Wall", {0, 0, 4}, {6, 6, 1}, MakeMaterial(kWhite, false));
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* lamp = rt.CreateObject("Lamp");
+        lamp->transform()->Position({0.1f * float(i) - 0.35f, 0, 2});
+        auto* light = lamp->AddComponent<engine::Light>();
+        light->Range(5);
+        light->Intensity(0.08f);
+    }
+    float brightness[3];
+    for (int level = 0; level < 3; ++level) {
+        rt.Quality().Level(level);
+        brightness[level] = Brightness(Centre(Frame()));
+    }
+    // Low takes two lamps, Medium four, High all eight.
+    EXPECT_GT(brightness[1], brightness[0] + 0.05f);
+    EXPECT_GT(brightness[2], brightness[1] + 0.08f);
+}
+
 TEST_F(OffscreenTest, SkyGradientAndFogComeFromTheSceneSettings) {
     MakeCamera("Camera", {0, 0, 0}, CameraClear::Sky, kBlack);
     engine::GameObject* world = rt.CreateObject("World");
