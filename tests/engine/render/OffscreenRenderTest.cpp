@@ -82,6 +82,26 @@ TEST_F(OffscreenTest, LightsBrightenLitSurfacesWhileEnabledAndFollowTheirIntensi
     EXPECT_LT(dim, lit - 0.1f);
 }
 
+TEST_F(OffscreenTest, LowerQualityLevelsDrawTheSceneAtALowerResolution) {
+    MakeCamera("Camera", {0, 0, 0}, CameraClear::SolidColor, kBlue);
+    MakeShape("Cube", {0.13f, 0.07f, 5}, Vec3(1.0f), MakeMaterial(kRed));
+    // Stretched up, a smaller picture blends the colours along the cube's edges.
+    auto blended = [&](int level) {
+        rt.Quality().Level(level);
+        const engine::Bitmap frame = Frame();
+        int count = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const Color c = frame.At(x, kHeight / 2);
+            if (!Near(c, kRed, 0.05f) && !Near(c, kBlue, 0.05f)) ++count;
+        }
+        EXPECT_TRUE(Near(Centre(frame), kRed)) << level;
+        return count;
+    };
+    EXPECT_EQ(blended(2), 0) << "High draws at full size";
+    EXPECT_GE(blended(1), 1);
+    EXPECT_GE(blended(0), 2);
+}
+
 TEST_F(OffscreenTest, LowerQualityLevelsLightWithFewerLamps) {
     MakeCamera("Camera", {0, 0, 0}, CameraClear::SolidColor, kBlue);
     MakeShape("Wall", {0, 0, 4}, {6, 6, 1}, MakeMaterial(kWhite, false));
