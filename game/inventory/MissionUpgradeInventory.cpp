@@ -50,6 +50,7 @@ void MissionUpgradeInventory::Reflect(engine::Reflector& r) {
     r.Field("amount", amount);
     r.Field("icon", icon);
     r.Method("OnUpgradeButton", &MissionUpgradeInventory::OnUpgradeButton);
+    r.Method("OnCloseButton", &MissionUpgradeInventory::OnCloseButton);
 }
 
 bool MissionUpgradeInventory::CheckUpgrade() {
@@ -101,9 +102,17 @@ void MissionUpgradeInventory::OnUpgradeButton() {
         }
         if (MainMenuController* menu = MainMenuController::Instance()) menu->showSpendCurrencyParticles();
     }
+    Hide();
+}
+
+void MissionUpgradeInventory::OnCloseButton() { Hide(); }
+
+// The claim offer, if one is due, comes after this one.
+void MissionUpgradeInventory::Hide() {
     upgrade = nullptr;
     currentInventory = nullptr;
     gameObject()->SetActive(false);
+    if (MainMenuController* menu = MainMenuController::Instance()) menu->OnUpgradeOfferClosed();
 }
 
 }  // namespace Vendrel::Inventory

@@ -36,6 +36,8 @@ public:
     bool CheckUpgrade();
     void ShowText();
     void OnUpgradeButton();
+    // Not now: the entry stays untaken and is offered at the next menu start.
+    void OnCloseButton();
 
     std::vector<UpgardeInventory> upgradeList;  // in priority order
     UpgardeInventory* currentInventory = nullptr;
@@ -47,6 +49,9 @@ public:
     engine::Ref<engine::Text> amountTitle;
     engine::Ref<engine::Text> amount;
     engine::Ref<engine::Image> icon;
+
+private:
+    void Hide();
 };
 
 }  // namespace Vendrel::Inventory

@@ -199,16 +199,21 @@ void MainMenuController::Start() {
     Invoke(&MainMenuController::ShowStartReward, 1.0f);
 }
 
-// At a menu start, in this order: the mission upgrade offer, or else the
-// mission claim offer (popups over the menu, at most one); then, once ever
-// when mission `lootBoxLevelNo` is unlocked, the loot-box screen under them.
+// At a menu start, in this order: the mission upgrade offer, then the mission
+// claim offer (popups over the menu: the claim waits until the upgrade offer
+// closes); under them, once ever when mission `lootBoxLevelNo` is unlocked,
+// the loot-box screen.
 void MainMenuController::StartOffers() {
-    if (!(upgradeIV && upgradeIV->CheckUpgrade()) && claimIV) claimIV->CheckClaimInventory();
+    if (!(upgradeIV && upgradeIV->CheckUpgrade())) OnUpgradeOfferClosed();
     const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
     if (gameData && lootBoxLevelNo == gameData->UnlockedMission() && engine::Prefs().GetInt(lootKey, 0) == 0) {
         engine::Prefs().SetInt(lootKey, 1);
         OnLootsButtonClick();
     }
+}
+
+void MainMenuController::OnUpgradeOfferClosed() {
+    if (claimIV) claimIV->CheckClaimInventory();
 }
 
 void MainMenuController::OnDestroy() {

@@ -148,6 +148,9 @@ public:
     void TestButton();
     void TestAchievements();
 
+    // The upgrade offer of the menu start was taken or put off: the claim offer's turn.
+    void OnUpgradeOfferClosed();
+
     [[nodiscard]] int CurrentIndex() const { return currentIndex; }
 
     std::vector<Screen> screens;
