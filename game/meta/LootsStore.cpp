@@ -183,7 +183,7 @@ engine::DateTime LootsStore::NextBoxAt() const {
 void LootsStore::Refresh() {
     Check();
     loots.ShowMainItem();
-    loots.OnMainItemClick(loots.mainClickID + 1);
+    loots.OnMainItemClick(loots.offeredIndex + 1);
 }
 
 void LootsStore::Loots::ShowMainItem() {
