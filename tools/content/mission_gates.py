@@ -34,7 +34,7 @@ def _panel(ids, heading, extra):
                                                           image(WHITE, False, {"preserveAspect": True})]},
         _text("Detail", ids["detail"], (220, 110), (560, 120), "", 30),
         _text("Amount Title", ids["amountTitle"], (120, 10), (360, 50), "", 30, (0.8, 0.82, 0.9, 1), "MiddleRight"),
-        _text("Amount", ids["amount"], (380, 10), (160, 50), "", 34, AMBER, "MiddleLeft"),
+        _text("Amount", ids["amount"], (400, 10), (160, 50), "", 34, AMBER, "MiddleLeft"),
         {"name": "Price", "components": [rect((0.5, 0.5), (220, -60), (300, 64)), image((0.05, 0.06, 0.08, 0.8), False)],
          "children": [{"name": "Icon", "components": [rect((0, 0.5), (36, 0), (48, 48)), image(WHITE, False, sprite="Cash")]},
                       {"name": "Value", "id": ids["price"], "components": [rect((0.5, 0.5), (30, 0), (200, 64)),
