@@ -47,7 +47,6 @@
 #include "game/inventory/InventorySystem.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MainMenuController.h"
-#include "game/menu/LevelBtnController.h"
 #include "game/menu/MissionDetail.h"
 #include "game/menu/MissionSelection.h"
 #include "game/menu/StateTweens.h"
@@ -137,7 +136,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<MissionSelection>("MissionSelection");
-    types.Register<LevelBtnController>("LevelBtnController");
     types.Register<TweenerUI>("TweenerUI");
     types.Register<StateTweens>("StateTweens");
     types.Register<TypeWritingEffect>("TypeWritingEffect");
