@@ -44,6 +44,7 @@ AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC, GRENADE_ARM, G
 WOLF_BUTTON, WOLF_SOURCE, WOLF_MOUTH = 97, 98, 99
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 INV_BUTTON = 100
+GAME_BOX = 101
 
 
 
@@ -236,6 +237,8 @@ hud_children = [
 inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_panel, offer = inventory_hud.build(
     new_id, INV_BUTTON)
 hud_children += inventory_widgets + inventory_icons
+# The message box tells of a weapon the mission requires and the player lacks.
+inventory_system["fields"]["gameBox"] = GAME_BOX
 
 pause = panel("Pause", (0, 0, 0, 0.7), [
     label("PAUSED", 64, WHITE, None, "Title"),
@@ -291,7 +294,8 @@ canvas = {"name": "Canvas", "components": [
     {"type": "HudInput", "fields": {"display": UI}}, inventory_system, offer],
     "children": [
         {"name": "HUD", "id": HUD_SCREEN, "components": [stretch()], "children": hud_children},
-        inventory_panel, offer_panel, pause, revive, completed, failed,
+        inventory_panel, offer_panel, {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
+        pause, revive, completed, failed,
         {"name": "Loading", "active": False, "components": [stretch(), image((0, 0, 0, 1)), {"type": "Loading", "id": LOADING}],
          "children": [label("LOADING", 48)]},
         {"name": "Fader", "active": False, "components": [stretch(), image((0, 0, 0, 0), False),
