@@ -41,6 +41,7 @@ constexpr float kDeadZone = engine::InputSystem::kStickDeadZone;
 constexpr float kTremorSeconds = 0.3f;
 constexpr float kPartRadius = 0.14f;  // metres: about half a head
 constexpr int kTapPointer = 3;
+constexpr float kWeaponUpSeconds = 1.0f;  // the first weapon is in hand by then
 constexpr float kHurtLookSeconds = 1.5f;
 constexpr float kBodyFireSeconds = 5.0f;
 
@@ -94,6 +95,7 @@ bool PlayerBrain::Bind() {
     if (auto* items = Inventory::InventorySystem::Instance()) {
         pointer_ = items->ivTutorialIndicator;
         if (items->ivButton) itemsButton_ = items->ivButton->gameObject();
+        quickSlots_ = items->quickCanvasTransform;
     }
     lastBody_ = body_->Position();
     bound_ = true;
@@ -408,6 +410,13 @@ void PlayerBrain::AnswerScreens() {
     if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
     else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
     else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
+    else if (!armed_ && runtime_.GetTime().Seconds() > kWeaponUpSeconds) {
+        // A run may start with a bonus weapon that swings: this player takes
+        // the gun of the first quick slot, the newest bought.
+        armed_ = true;
+        if (ammo_ && ammo_->Value().empty() && quickSlots_ && quickSlots_->ChildCount() > 0)
+            answer = quickSlots_->GetChild(0)->gameObject();
+    }
     if (!answer) return;
     auto* rect = answer->GetComponent<engine::RectTransform>();
     if (!rect) return;

@@ -9,7 +9,7 @@ from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
 import inventory_hud
-from weapons_table import WEAPONS
+from weapons_table import FLASHLIGHT, FLASHLIGHT_INDEX, WEAPONS
 import props
 from wolf_rig import dog_button, wolf
 
@@ -61,7 +61,7 @@ def slider(name, pos, oid):
 
 # --- the player's weapons -----------------------------------------------------
 
-MELEE = {"baseballbat", "knife", "chainsaw"}  # no ammunition
+MELEE = {"baseballbat", "flashlight", "knife", "chainsaw"}  # no ammunition
 # Launchers spawn a projectile template instead of firing rays.
 LAUNCHERS = {"slugger", "pulser", "RPG"}
 MELEE_RANGE = 3
@@ -102,6 +102,10 @@ def behaviour_parts(behaviour, shot, reload):
         return shot, clips, {**grips, "fireSounds": [sound("knife_swing_1"), sound("knife_swing_2")]}, []
     if behaviour == "baseballbat":
         return shot, [], {"fireAnims": ["fire"], "fireSounds": [sound("knife_swing_1")]}, []
+    if behaviour == "flashlight":
+        beam = {"name": "Beam", "layer": 8, "position": [0, 0.05, 0.6], "components": [
+            {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.95, 0.8], "intensity": 2.0, "range": 9}}]}
+        return shot, [], {"fireAnims": ["fire"], "fireSounds": [sound("knife_swing_1")]}, [beam]
     if behaviour == "chainsaw":
         # The blade volume hurts what it touches (damage per second); the player's mover carries it.
         blade_src = new_id()
@@ -168,12 +172,14 @@ melee_arm = {"name": "Melee Arm", "id": MELEE_ARM, "layer": 8, "active": False, 
         {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Melee"}}]}]}
 
 weapon_objects, weapon_store = [], []
-for i, w in enumerate(WEAPONS):
+for i, w in enumerate(WEAPONS + [FLASHLIGHT]):
     obj, entry = weapon_object(*w)
     entry["Index"] = i
     weapon_objects.append(obj)
     weapon_store.append(entry)
-WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS]
+assert weapon_store[FLASHLIGHT_INDEX]["transform"] == weapon_objects[FLASHLIGHT_INDEX]["id"]
+weapon_objects[FLASHLIGHT_INDEX]["name"] = weapon_store[FLASHLIGHT_INDEX]["name"] = "Flashlight"
+WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS + [FLASHLIGHT]]
 
 hud_children = [
     {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (64, 64)), image((1, 1, 1, 0.9), False, sprite="Crosshair")]},
