@@ -258,10 +258,12 @@ def check_economy():
 
 RECORD = ["No", "Title", "Detail", "Cash", "Xp", "Enemy", "Time", "Gun"]
 
-# Reaching the fourth mission, where the dead climb out of the dark ground, a
+# From the fourth mission on, where the dead climb out of the dark ground, a
 # player carries a flashlight into every run: it is in hand when a run starts.
-# It is no store item, so the menu offers nothing for it afterwards.
-BONUS_WEAPONS = [{"name": "Flashlight", "mission": 4, "weaponIndex": FLASHLIGHT_INDEX, "inventoryType": "None"}]
+# A bonus applies while its mission is the newest unlocked, hence one entry per
+# mission. It is no store item, so the menu offers nothing for it afterwards.
+BONUS_WEAPONS = [{"name": "Flashlight", "mission": n, "weaponIndex": FLASHLIGHT_INDEX, "inventoryType": "None"}
+                 for n in range(4, 11)]
 
 if __name__ == "__main__":
     check_economy()
