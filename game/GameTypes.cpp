@@ -6,6 +6,7 @@
 #include "game/ads/CustomAd.h"
 #include "game/ads/DialogBox.h"
 #include "game/ads/GameBox.h"
+#include "game/ads/PopUpTween.h"
 #include "game/ads/PolicyUI.h"
 #include "game/ai/AttackSMB.h"
 #include "game/ai/BasicAI.h"
@@ -201,6 +202,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<CustomAd>("CustomAd");
     types.Register<DialogBox>("DialogBox");
     types.Register<GameBox>("GameBox");
+    types.Register<PopUpTween>("PopUpTween");
     types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");

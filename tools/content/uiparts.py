@@ -79,3 +79,10 @@ def panel(name, color, children, active=True, oid=None, comps=None):
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
     (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
+
+
+def popup_animation(target):
+    """Components that grow the popup's box `target` in when it shows (and shrink
+    it on an "Out" trigger), in real time so they play on a paused game too."""
+    return [{"type": "Animator", "fields": {"controller": {"asset": "animators/PopUp.json"}, "unscaledTime": True}},
+            {"type": "PopUpTween", "fields": {"target": target}}]
