@@ -96,6 +96,7 @@ bool PlayerBrain::Bind() {
     revive_ = Find("Canvas/Revive");
     reviveNo_ = Find("Canvas/Revive/No");
     inventoryClose_ = Find("Canvas/Inventory/Close");
+    requiredNotice_ = Find("Canvas/GameBox/Panel/Positive");
     if (auto* items = Inventory::InventorySystem::Instance()) {
         pointer_ = items->ivTutorialIndicator;
         if (items->ivButton) itemsButton_ = items->ivButton->gameObject();
@@ -421,11 +422,13 @@ void PlayerBrain::AnswerScreens() {
         return;
     }
     // The revive offer: this player declines the video, so a death is a loss.
-    // The second mission's pointer holds the game on the inventory button: a
-    // player opens the inventory, as it asks, and closes it again.
+    // The second mission's pointer holds the game on the inventory button, and
+    // the notice of a required weapon it lacks leads there: a player opens the
+    // inventory, as they ask, and closes it again.
     engine::GameObject* answer = nullptr;
     if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
     else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
+    else if (requiredNotice_ && requiredNotice_->ActiveInHierarchy()) answer = requiredNotice_.Get();
     else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
     else if (!armed_ && runtime_.GetTime().Seconds() > kWeaponUpSeconds) {
         // A run may start with a bonus weapon that swings: this player takes

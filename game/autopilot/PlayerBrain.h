@@ -90,6 +90,7 @@ private:
     engine::Ref<engine::GameObject> pointer_;         // the second mission's pointer at the inventory
     engine::Ref<engine::GameObject> itemsButton_;
     engine::Ref<engine::GameObject> inventoryClose_;
+    engine::Ref<engine::GameObject> requiredNotice_;  // the required-weapon notice's button
     engine::Ref<engine::Transform> quickSlots_;
     engine::Ref<engine::GameObject> tapping_;  // the element being tapped
 
