@@ -1,10 +1,9 @@
 #pragma once
 // How a popup comes and goes: hooked to the "In" and "Out" states of the
 // animator on its object, it grows `target` (the popup's box; this object
-// when none is set) from `hiddenScale` to full size
-// over the "In" state and shrinks it back over the "Out" state, with a little
-// overshoot. It runs in unscaled time, as popups mostly open on a game that
-// stands still.
+// when none is set) from `hiddenScale` to full size over the "In" state and
+// shrinks it back over the "Out" state, with a little overshoot. It runs in
+// unscaled time, as popups mostly open on a game that stands still.
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateBehaviour.h"
 #include "engine/content/Reflect.h"

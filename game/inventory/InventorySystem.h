@@ -141,7 +141,7 @@ private:
     engine::Vec3 iconHome_{0.0f};  // where the icon rests between flights
     bool iconHomeKnown_ = false;
     float resumeScale_ = 1.0f;  // the time scale found when the panel opened
-    bool selfPaused_ = false;  // the second-mission pointer or the required-weapon notice set the scale to 0
+    bool selfPaused_ = false;  // the second-mission pointer or the required-weapon notice paused the game
     bool subscribed_ = false;
 };
 
