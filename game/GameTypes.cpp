@@ -6,7 +6,6 @@
 #include "game/ads/CustomAd.h"
 #include "game/ads/DialogBox.h"
 #include "game/ads/GameBox.h"
-#include "game/ads/PopUpTween.h"
 #include "game/ads/PolicyUI.h"
 #include "game/ai/AttackSMB.h"
 #include "game/ai/BasicAI.h"
@@ -212,7 +211,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<CustomAd>("CustomAd");
     types.Register<DialogBox>("DialogBox");
     types.Register<GameBox>("GameBox");
-    types.Register<PopUpTween>("PopUpTween");
     types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");

@@ -82,7 +82,13 @@ WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (
 
 
 def popup_animation(target):
-    """Components that grow the popup's box `target` in when it shows (and shrink
-    it on an "Out" trigger), in real time so they play on a paused game too."""
+    """Components that grow the popup's box `target` in whenever the popup shows
+    (the popup graph's "In") and shrink it again on its "Out" trigger, in real
+    time so that they play on a paused game too."""
+    def scale(state, start, end, ease):
+        return {"state": state, "element": target, "tweens": [{
+            "initialVector": [start, start, 1], "finalVector": [end, end, 1], "speed": 0.25, "tweenType": "scale",
+            "type": ease, "unscaledTime": True}]}
     return [{"type": "Animator", "fields": {"controller": {"asset": "animators/PopUp.json"}, "unscaledTime": True}},
-            {"type": "PopUpTween", "fields": {"target": target}}]
+            {"type": "StateTweens", "fields": {"entries": [scale("In", 0.6, 1, "OutBack"),
+                                                          scale("Out", 1, 0.6, "InBack")]}}]
