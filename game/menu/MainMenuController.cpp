@@ -16,6 +16,7 @@
 #include "game/menu/MissionSelection.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/meta/AchievementsUI.h"
+#include "game/meta/CheckDailyBonuns.h"
 #include "game/missions/SoundController.h"
 
 namespace Vendrel {
@@ -172,6 +173,10 @@ void MainMenuController::Awake() {
     OnMenuButtonClick();
 }
 
+// What comes up by itself when the menu starts is decided here, in this
+// order: the loot store once on the unlock of its mission, then, a second
+// later, the daily bonus when a day is due (over whatever screen is open;
+// closing it goes back there and hands on to the one-time start cash).
 void MainMenuController::Start() {
     CounterToRemoveAds = 3;
     videoCounter = 0;
@@ -194,9 +199,7 @@ void MainMenuController::Start() {
     // and nothing more in that run.
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0 && gameData && !gameData->detail.isCollectedStartCash)
         ShowPromotionScreen();
-    // The daily bonus hands over to the welcome panel when it closes; until
-    // it exists the menu asks a second after it opens.
-    Invoke(&MainMenuController::ShowStartReward, 1.0f);
+    if (auto* bonus = GetComponent<CheckDailyBonuns>()) bonus->CheckBonus();
 }
 
 void MainMenuController::OnDestroy() {
