@@ -130,7 +130,7 @@ def spin_screen(new_id, ui):
         _caption("Title", "FREE SPIN", (0, 400), (1000, 90), 56, AMBER),
         wheel_obj,
         _caption("Heading", "SPIN THE WHEEL", (480, 200), (700, 70), 48),
-        _caption("Note", "One free spin every day. More spins for 200 cash.", (480, 130), (760, 50), 28,
+        _caption("Note", "One free spin every day. More spins for 200 cash.", (480, 130), (900, 50), 28,
                  (0.8, 0.82, 0.9, 1)),
         button("Play", (480, 10), (480, 120), GREEN, "FREE SPIN", [call(ui, "ButtonPressed", "String", "Play")], oid=play),
         button("Buy", (480, -140), (480, 120), BLUE, "", [call(ui, "ButtonPressed", "String", "buySpin")], oid=buy,
