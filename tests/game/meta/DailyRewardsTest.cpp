@@ -26,6 +26,7 @@ const engine::DateTime kStart(2027, 1, 31, 9, 0, 0);
 struct Rewards : MenuScene {
     engine::ManualClock& Clock() { return static_cast<engine::ManualClock&>(t.runtime.GetClock()); }
     void SetUp() override {
+        bonusTaken = false;
         Clock().Set(kStart);
         Prefs().SetInt("StartCashCollected", 1);
     }
