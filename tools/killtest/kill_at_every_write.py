@@ -62,6 +62,13 @@ CASES = {
         # the run completes mission 1, restarts it and completes it again
         "between": {"mission credit": [[(0, 2), (0, 1), (0, 600), (0, 105)]]},
     },
+    "daily_bonus": {
+        "script": os.path.join(ROOT, "tests", "kill", "daily_bonus.scenario"),
+        "content": None,
+        "start": {"ConsentReceived": (2, "true"), "StartCashCollected": (0, 1), "GamePromotion": (0, 1),
+                  "HasLogin": (0, 0), "CurrentGiftCollected": (0, 1), "LoginDayTime": (2, "2027-01-29 08:00:00")},
+        "groups": {"daily bonus": ["CurrentGiftCollected", "LoginDayTime", "Health KitUnits"]},
+    },
     "level_up": {
         "script": os.path.join(ROOT, "tests", "kill", "level_up.scenario"),
         "content": os.path.join(ROOT, "tests", "kill", "content"),
