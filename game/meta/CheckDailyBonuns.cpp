@@ -74,7 +74,8 @@ void CheckDailyBonuns::ShowDailyBonusPopUp() {
 void CheckDailyBonuns::ShowRewardButton() {
     if (!due_) return;
     offered_ = true;
-    if (refDailyBonusUIController && refDailyBonusUIController->gameObject()->ActiveInHierarchy())
+    // Not open (the player went elsewhere): it lights up when opened.
+    if (refDailyBonusUIController && DailyBonus && DailyBonus->ActiveInHierarchy())
         refDailyBonusUIController->ActiveRewardImage();
 }
 

@@ -174,6 +174,23 @@ TEST_F(Rewards, ClosingTheBonusReturnsToTheMenuAndOffersTheStartCash) {
     EXPECT_FALSE(BonusOpen());
 }
 
+TEST_F(Rewards, TheMenuButtonOpensTheCalendarWithTheDayOnOfferOnlyWhenOneIs) {
+    Open();
+    t.Frames(125);
+    BonusScreen()->ClosePress();  // closed without collecting
+    t.Frames(2);
+    menu->OnDailyBonusButtonClick();
+    t.Frames(2);
+    EXPECT_TRUE(Highlighted(1));
+    CollectOffered();
+    BonusScreen()->ClosePress();
+    t.Frames(2);
+    menu->OnDailyBonusButtonClick();
+    t.Frames(2);
+    EXPECT_TRUE(ActiveAt(DayPath(1) + "/Unlocked"));
+    EXPECT_FALSE(Highlighted(2));
+}
+
 // --- the daily spin ------------------------------------------------------------------
 
 TEST_F(Rewards, OneFreeSpinADayUsedUpAndPaidWhenItStarts) {
