@@ -12,6 +12,8 @@
 #include "game/ads/GameBox.h"
 #include "game/data/Generic.h"
 #include "game/data/XPs.h"
+#include "game/inventory/MissionClaimInventory.h"
+#include "game/inventory/MissionUpgradeInventory.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MissionSelection.h"
 #include "game/meta/AchievementsManager.h"
@@ -107,6 +109,8 @@ void MainMenuController::Reflect(engine::Reflector& r) {
     r.Field("promotionScreen", promotionScreen);
     r.Field("promotionLink", promotionLink);
     r.Field("gameBox", gameBox);
+    r.Field("claimIV", claimIV);
+    r.Field("upgradeIV", upgradeIV);
     r.Field("developerPageUrl", developerPageUrl);
     r.Method("OpenScreen", &MainMenuController::OpenScreen);
     r.Method("OnMenuButtonClick", &MainMenuController::OnMenuButtonClick);
@@ -173,10 +177,6 @@ void MainMenuController::Awake() {
     OnMenuButtonClick();
 }
 
-// What comes up by itself when the menu starts is decided here, in this
-// order: the loot store once on the unlock of its mission, then, a second
-// later, the daily bonus when a day is due (over whatever screen is open;
-// closing it goes back there and hands on to the one-time start cash).
 void MainMenuController::Start() {
     CounterToRemoveAds = 3;
     videoCounter = 0;
@@ -186,11 +186,7 @@ void MainMenuController::Start() {
             if (auto* manager = Achievements::AchievementsManager::Instance()) manager->ShowStartDetail(ui);
     if (SoundController* sounds = SoundController::Instance())
         sounds->PlayMusic(SoundController::SoundType::MainMenu);
-    const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
-    if (gameData && lootBoxLevelNo == gameData->UnlockedMission() && engine::Prefs().GetInt(lootKey, 0) == 0) {
-        engine::Prefs().SetInt(lootKey, 1);
-        OnLootsButtonClick();
-    }
+    StartOffers();
     UpdateInfo();
     ShowCounterLabel();
     if (Generic* generic = Generic::Instance(); generic && lifeLineFill)
@@ -199,7 +195,26 @@ void MainMenuController::Start() {
     // and nothing more in that run.
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0 && gameData && !gameData->detail.isCollectedStartCash)
         ShowPromotionScreen();
+}
+
+// Everything that comes up by itself at a menu start, in this order: the
+// mission upgrade offer, then the mission claim offer (popups over the menu:
+// the claim waits until the upgrade offer closes); under them, once ever when
+// mission `lootBoxLevelNo` is unlocked, the loot-box screen; a second later,
+// when a day is due, the daily-bonus screen over whatever screen is open
+// (closing it goes back there and hands on to the one-time start cash).
+void MainMenuController::StartOffers() {
+    if (!(upgradeIV && upgradeIV->CheckUpgrade())) OnUpgradeOfferClosed();
+    const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
+    if (gameData && lootBoxLevelNo == gameData->UnlockedMission() && engine::Prefs().GetInt(lootKey, 0) == 0) {
+        engine::Prefs().SetInt(lootKey, 1);
+        OnLootsButtonClick();
+    }
     if (auto* bonus = GetComponent<CheckDailyBonuns>()) bonus->CheckBonus();
+}
+
+void MainMenuController::OnUpgradeOfferClosed() {
+    if (claimIV) claimIV->CheckClaimInventory();
 }
 
 void MainMenuController::OnDestroy() {

@@ -8,6 +8,8 @@ Run from the repository root; the outputs are committed."""
 import career
 import daily_rewards
 from contentfile import write
+import loot_screen
+import mission_gates
 import store_screen
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, new_id, panel, rect, stretch, text
 
@@ -502,6 +504,7 @@ def transition():
 # --- the menu scene ------------------------------------------------------------------
 
 store, store_preview, _ = store_screen.build(new_id, back=on("OnExitButtonClicked"))
+claim_popup, CLAIM_IV, upgrade_popup, UPGRADE_IV = mission_gates.build(new_id)
 store["id"] = new_id()
 SCREEN_IDS["Store"] = store["id"]
 
@@ -520,7 +523,7 @@ screens = [
     ("Daily Bonus", screen("Daily Bonus", *daily_rewards.bonus_screen(new_id, BONUS_UI)), True),
     ("Character", placeholder("Character", "CHARACTER", "Your survivor"), True),
     ("Vehicle", placeholder("Vehicle", "VEHICLE", "Vehicles are not in the field yet"), True),
-    ("Loot Store", placeholder("Loot Store", "LOOT BOX", "A box of supplies every day"), True),
+    ("Loot Store", loot_screen.build(new_id, screen), True),
     ("Game Mode", game_mode_screen(), True),
     ("Battle Missions", placeholder("Battle Missions", "BATTLE ROYALE", "Locked"), True),
 ]
@@ -542,6 +545,7 @@ menu_fields = {
     "onlineUsers": ONLINE, "userMission": USER_MISSION, "battleLock": BATTLE_LOCK, "promotionScreen": PROMOTION,
     "promotionLink": "https://example.org/vendrel/more-games",
     "developerPageUrl": "https://example.org/store/developer/vendrel-studio", "gameBox": GAME_BOX,
+    "claimIV": CLAIM_IV, "upgradeIV": UPGRADE_IV,
 }
 del menu_fields["currencyParent"]
 
@@ -550,7 +554,7 @@ canvas = {"name": "Canvas", "components": [
     {"type": "MainMenuController", "id": MENU, "fields": menu_fields}] + daily_rewards.canvas_components(
         SCREEN_IDS["Daily Bonus"], BONUS_UI),
     "children": [obj for _, obj, _ in screens if obj] + [
-        top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(),
+        top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(), upgrade_popup, claim_popup,
         {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
         {"name": "Message", "id": MESSAGE, "active": False, "components": [
             rect((0.5, 0), (0, 140), (1600, 80)), text("", 36, AMBER)]}]}
