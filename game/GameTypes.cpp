@@ -54,6 +54,12 @@
 #include "game/menu/TypeWritingEffect.h"
 #include "game/menu/UIBaseRotation.h"
 #include "game/meta/AchievementItem.h"
+#include "game/meta/CheckDailyBonuns.h"
+#include "game/meta/DailyBonusController.h"
+#include "game/meta/DailyBonusReward.h"
+#include "game/meta/DailyBonusUiController.h"
+#include "game/meta/DailySpinManager.h"
+#include "game/meta/DailySpinUIController.h"
 #include "game/meta/AchievementsData.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/meta/AchievementsUI.h"
@@ -213,6 +219,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<GameBox>("GameBox");
     types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
+    types.Register<CheckDailyBonuns>("CheckDailyBonuns");
+    types.Register<DailyBonusUiController>("DailyBonusUiController");
+    types.Register<DailyBonusReward>("DailyBonusReward");
+    types.Register<DailyBonusController>("DailyBonusController");
+    types.Register<DailySpinManager>("DailySpinManager");
+    types.Register<DailySpinUIController>("DailySpinUIController");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");
     types.Register<Achievements::AchievementsData>("AchievementsData");
     types.Register<Achievements::AchievementsUI>("AchievementsUI");

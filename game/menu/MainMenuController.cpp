@@ -18,6 +18,7 @@
 #include "game/menu/MissionSelection.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/meta/AchievementsUI.h"
+#include "game/meta/CheckDailyBonuns.h"
 #include "game/missions/SoundController.h"
 
 namespace Vendrel {
@@ -194,15 +195,14 @@ void MainMenuController::Start() {
     // and nothing more in that run.
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0 && gameData && !gameData->detail.isCollectedStartCash)
         ShowPromotionScreen();
-    // The daily bonus hands over to the welcome panel when it closes; until
-    // it exists the menu asks a second after it opens.
-    Invoke(&MainMenuController::ShowStartReward, 1.0f);
 }
 
-// At a menu start, in this order: the mission upgrade offer, then the mission
-// claim offer (popups over the menu: the claim waits until the upgrade offer
-// closes); under them, once ever when mission `lootBoxLevelNo` is unlocked,
-// the loot-box screen.
+// Everything that comes up by itself at a menu start, in this order: the
+// mission upgrade offer, then the mission claim offer (popups over the menu:
+// the claim waits until the upgrade offer closes); under them, once ever when
+// mission `lootBoxLevelNo` is unlocked, the loot-box screen; a second later,
+// when a day is due, the daily-bonus screen over whatever screen is open
+// (closing it goes back there and hands on to the one-time start cash).
 void MainMenuController::StartOffers() {
     if (!(upgradeIV && upgradeIV->CheckUpgrade())) OnUpgradeOfferClosed();
     const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
@@ -210,6 +210,7 @@ void MainMenuController::StartOffers() {
         engine::Prefs().SetInt(lootKey, 1);
         OnLootsButtonClick();
     }
+    if (auto* bonus = GetComponent<CheckDailyBonuns>()) bonus->CheckBonus();
 }
 
 void MainMenuController::OnUpgradeOfferClosed() {

@@ -6,6 +6,7 @@ content/templates/AchievementsManager.json (the long-lived achievements
 manager with its banner). The mission list comes from career.py.
 Run from the repository root; the outputs are committed."""
 import career
+import daily_rewards
 from contentfile import write
 import loot_screen
 import mission_gates
@@ -81,7 +82,7 @@ TOP_BAR, BACK_EXIT, CASH_TEXT, BADGE, WELCOME, MESSAGE, LIFE_FILL, COUNTER = 10,
 GRAPHICS, SOUND_IMG, SENSITIVITY, INFO, NAME_INPUT, FLAG_DROP, DROP_IMAGE, PLAYER_FLAG, PLAYER_NAME = \
     20, 21, 22, 23, 24, 25, 26, 27, 28
 ONLINE, USER_MISSION, BATTLE_LOCK, PROMOTION, MAIN_PLAYER, TRANSITION, XP_BAR = 30, 31, 32, 33, 34, 35, 36
-ACH_BADGE, GAME_BOX = 37, 38
+ACH_BADGE, GAME_BOX, BONUS_UI = 37, 38, 39
 SCREEN_IDS = {}
 
 
@@ -513,13 +514,13 @@ screens = [
     ("Inventory", inventory_screen(), True),
     ("Settings", settings_screen(), True),
     ("Store", store, False),  # the store draws its own bar, cash and BACK
-    ("Free Spin", placeholder("Free Spin", "FREE SPIN", "One free spin every day"), True),
+    ("Free Spin", screen("Free Spin", *daily_rewards.spin_screen(new_id, new_id())), True),
     ("Missions", mission_screen(), True),
     ("Loading", loading_screen(), False),
     ("More Games", None, True),
     ("Statistics", stats_screen(), True),
     ("Achievements", achievements_screen(), True),
-    ("Daily Bonus", placeholder("Daily Bonus", "DAILY BONUS", "A gift for every day you come back"), True),
+    ("Daily Bonus", screen("Daily Bonus", *daily_rewards.bonus_screen(new_id, BONUS_UI)), True),
     ("Character", placeholder("Character", "CHARACTER", "Your survivor"), True),
     ("Vehicle", placeholder("Vehicle", "VEHICLE", "Vehicles are not in the field yet"), True),
     ("Loot Store", loot_screen.build(new_id, screen), True),
@@ -550,7 +551,8 @@ del menu_fields["currencyParent"]
 
 canvas = {"name": "Canvas", "components": [
     stretch(), {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}},
-    {"type": "MainMenuController", "id": MENU, "fields": menu_fields}],
+    {"type": "MainMenuController", "id": MENU, "fields": menu_fields}] + daily_rewards.canvas_components(
+        SCREEN_IDS["Daily Bonus"], BONUS_UI),
     "children": [obj for _, obj, _ in screens if obj] + [
         top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(), upgrade_popup, claim_popup,
         {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},

@@ -75,6 +75,15 @@ CASES = {
             "loot visit": ["LootsVisitDate", "LootsDay"],
         },
     },
+    "daily_bonus": {
+        "script": os.path.join(ROOT, "tests", "kill", "daily_bonus.scenario"),
+        "content": None,
+        "start": {"ConsentReceived": (2, "true"), "StartCashCollected": (0, 1), "GamePromotion": (0, 1),
+                  "HasLogin": (0, 0), "CurrentGiftCollected": (0, 1), "LoginDayTime": (2, "2027-01-29 08:00:00"),
+                  # the start save writes the inventory as it is
+                  "GrenadeGrenades": (0, 2), "Health KitUnits": (0, 50)},
+        "groups": {"daily bonus": ["CurrentGiftCollected", "LoginDayTime", "Health KitUnits"]},
+    },
     "level_up": {
         "script": os.path.join(ROOT, "tests", "kill", "level_up.scenario"),
         "content": os.path.join(ROOT, "tests", "kill", "content"),
