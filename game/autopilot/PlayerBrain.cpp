@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/inventory/InventorySystem.h"
 #include "game/missions/GameController.h"
+#include "game/missions/MissionTutorial.h"
 #include "game/player/playercontroller.h"
 
 namespace Vendrel::Autopilot {
@@ -403,9 +404,14 @@ void PlayerBrain::AnswerScreens() {
     }
     // The revive offer: this player declines the video, so a death is a loss.
     // The second mission's pointer holds the game on the inventory button: a
-    // player opens the inventory, as it asks, and closes it again.
+    // player opens the inventory, as it asks, and closes it again. The
+    // tutorial of a first run is skipped: this player knows the controls.
     engine::GameObject* answer = nullptr;
+    engine::GameObject* skip = nullptr;
+    if (GameController* gc = GameController::Instance(); gc && gc->missionTutorial && gc->missionTutorial->skipButton)
+        skip = gc->missionTutorial->skipButton->gameObject();
     if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
+    else if (skip && skip->ActiveInHierarchy()) answer = skip;
     else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
     else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
     if (!answer) return;
