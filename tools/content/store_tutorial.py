@@ -5,10 +5,11 @@ only darken (taps go through them), so no popup can be stuck behind them.
 make_menu.py places what build() returns."""
 import json
 
-from uiparts import AMBER, DARK, WHITE, image, rect, stretch, text
+from uiparts import AMBER, WHITE, image, rect, stretch, text
 
 DIM = (0, 0, 0, 0.6)
 GLOW = (1, 0.8, 0.2, 0.35)
+BOX = (0.05, 0.06, 0.08, 0.95)
 MISSION = 2  # the unlocked mission at which it runs: the first one is won
 WEAPON = "Pistol2"  # what a first mission's pay buys: the next mission's gun
 
@@ -29,7 +30,7 @@ def _pointer(name, oid, anchor, control_pos, control_size, box_pos, title, keys)
     w, h = control_size
     return {"name": name, **({"id": oid} if oid else {}), "active": False, "components": [stretch()], "children": [
         {"name": "Glow", "components": [rect(anchor, control_pos, (w + 30, h + 30)), image(GLOW, False), _pulse()]},
-        {"name": "Box", "components": [rect(anchor, box_pos, (460, 110)), image(DARK, False)], "children": [
+        {"name": "Box", "components": [rect(anchor, box_pos, (460, 110)), image(BOX, False)], "children": [
             {"name": "Arrow", "components": [rect((0, 0.5), (40, 0), (50, 50)),
                                              image(AMBER, False, sprite="ArrowLeft")]},
             {"name": "Text", "components": [rect((0.5, 0.5), (30, 16), (380, 44)), text(title, 30, AMBER)]},
@@ -65,14 +66,13 @@ def build(new_id, store, tab, group, store_button, buy_button, play_button):
         _dim("Right", (0, 0.5), (1, 0.5), (right, sy_off), (-right, bh), (0, 0.5)),
         {**_pointer("Pointer", None, store_button[0], store_button[1], store_button[2], (right + 260, sy_off),
                  "SPEND YOUR PAY", "open the STORE"), "active": True}]}
-    # The store: the tabs, the cards and the upgrade bars dimmed; the chosen
+    # The store: the tabs and the upgrade bars dimmed; the chosen
     # weapon, its price and BUY lit.
     dims = {"name": "Tutorial Dims", "id": store_dims, "active": False, "components": [stretch()], "children": [
         _dim("Tabs", (0, 1), (0, 1), (620, -110), (1180, 84), (0.5, 0.5)),
-        _dim("Cards", (0, 0), (1, 0), (0, 30), (0, 240), (0.5, 0)),
         _dim("Upgrades", (0, 1), (0, 1), (330, -640), (640, 260), (0.5, 0.5))]}
     buy_anchor, buy_pos, buy_size = buy_button
-    buy = _pointer("Buy Pointer", buy_pointer, buy_anchor, buy_pos, buy_size, (buy_pos[0] + 830, buy_pos[1]),
+    buy = _pointer("Buy Pointer", buy_pointer, buy_anchor, buy_pos, buy_size, (buy_pos[0] + 730, buy_pos[1]),
                    "BUY THIS GUN", "tap BUY")
     play_anchor, play_pos, play_size = play_button
     play = _pointer("Play Pointer", play_pointer, play_anchor, play_pos, play_size,

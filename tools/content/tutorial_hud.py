@@ -50,7 +50,7 @@ def build(new_id, display, camera, controls):
         return anchor, pos, size
 
     smg_place = ((0.5, 0), (0, 260), (260, 120))
-    aim_ring = ((0.5, 0.5), (0, 0), (110, 110))
+    aim_ring = ((0.5, 0.5), (0, 0), (60, 60))
     # (step, its control, the control goes again at the step's end, hint lines, highlight)
     plan = [
         ("Aim", None, True, ("AIM AT A ZOMBIE", "drag on the screen, or hold the right mouse button and move"),
@@ -59,7 +59,8 @@ def build(new_id, display, camera, controls):
         ("Reload", "Reload", False, ("RELOAD BEFORE THEY GET CLOSE", "tap RELOAD, or R"), glow_of("Reload")),
         ("Bat", "Bat", False, ("SWING THE BAT AT ANYTHING CLOSE", "tap BAT, or B"), glow_of("Bat")),
         ("Switch", None, True, ("TRY THE SMG FOR THIS MISSION", "tap the SMG"), smg_place),
-        ("AutoFire", "Auto Fire", False, ("AUTO FIRE SHOOTS WHEN A ZOMBIE IS IN YOUR SIGHTS", "tap AUTO FIRE, or T"),
+        ("AutoFire", "Auto Fire", False,
+         ("AUTO FIRE: THE GUN SHOOTS BY ITSELF", "tap AUTO FIRE, or T: it fires while a zombie is in your sights"),
          glow_of("Auto Fire")),
         ("Zoom", "Aim Toggle", False, ("ZOOM IN FOR A CLEAN SHOT", "tap SCOPE, or E"), glow_of("Aim Toggle")),
     ]
