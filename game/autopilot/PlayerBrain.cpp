@@ -411,9 +411,9 @@ void PlayerBrain::AnswerScreens() {
     if (GameController* gc = GameController::Instance(); gc && gc->missionTutorial && gc->missionTutorial->skipButton)
         skip = gc->missionTutorial->skipButton->gameObject();
     if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
-    else if (skip && skip->ActiveInHierarchy()) answer = skip;
     else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
     else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
+    else if (skip && skip->ActiveInHierarchy()) answer = skip;
     if (!answer) return;
     auto* rect = answer->GetComponent<engine::RectTransform>();
     if (!rect) return;
