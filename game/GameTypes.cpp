@@ -42,7 +42,6 @@
 #include "game/inventory/InventorySystem.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MainMenuController.h"
-#include "game/menu/LevelBtnController.h"
 #include "game/menu/MissionDetail.h"
 #include "game/menu/MissionSelection.h"
 #include "game/menu/TweenerUI.h"
@@ -127,7 +126,6 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<MissionSelection>("MissionSelection");
-    types.Register<LevelBtnController>("LevelBtnController");
     types.Register<TweenerUI>("TweenerUI");
     types.Register<TypeWritingEffect>("TypeWritingEffect");
     types.Register<UIBaseRotation>("UIBaseRotation");
