@@ -20,6 +20,7 @@
 #include "game/meta/AchievementsUI.h"
 #include "game/meta/CheckDailyBonuns.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 
 namespace Vendrel {
 
@@ -312,7 +313,11 @@ void MainMenuController::OnGameModeClick() {
     OpenScreen(screenIndex.gameMode);
     ShowModeSelectionData();
 }
-void MainMenuController::OnInventoryButtonClick(bool /*isPlay*/) { OpenScreen(screenIndex.inventory); }
+void MainMenuController::OnInventoryButtonClick(bool /*isPlay*/) {
+    OpenScreen(screenIndex.inventory);
+    if (WeaponPurchaseTutorial* tutorial = WeaponPurchaseTutorial::Instance())
+        tutorial->StepComplete(WeaponPurchaseTutorial::StepType::Play);
+}
 void MainMenuController::OnCharacterIVButtonClick(bool /*isPlay*/) { OpenScreen(screenIndex.character); }
 
 void MainMenuController::OnPlayButtonClick() {

@@ -12,6 +12,7 @@
 #include "game/meta/ItemModels.h"
 #include "game/meta/StoreItem.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 
 namespace Vendrel::Store {
 
@@ -219,6 +220,8 @@ void ItemGroupHandler::OnPurchaseAction() {
         if (engine::Transform* panel = cashPrice->transform()->Parent()) panel->gameObject()->SetActive(false);
     Show(unlockAtLevel.Get(), false);
     if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(SoundController::SoundType::Click);
+    if (WeaponPurchaseTutorial* tutorial = WeaponPurchaseTutorial::Instance())
+        tutorial->StepComplete(WeaponPurchaseTutorial::StepType::Buy);
 }
 
 void ItemGroupHandler::PurchaseGunViaVideo() {
