@@ -28,9 +28,6 @@ namespace {
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->Value(value);
 }
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
 }  // namespace
 
 // --- set-up --------------------------------------------------------------------
@@ -285,7 +282,7 @@ engine::Routine MainMenuController::Transition(int index) {
     }
     if (screen->hasTopBar && !isTopBar) ShowTopBar();
     if (!screen->hasTopBar && isTopBar) HideTopBar();
-    SetActive(mainPlayer, screen->hasPlayer);
+    engine::SetActive(mainPlayer, screen->hasPlayer);
 }
 
 void MainMenuController::ShowTopBar() {
@@ -426,7 +423,7 @@ engine::Routine MainMenuController::AddCurrencyAnimation(int amountToAd, float s
         spendCurrenyParticles->Emit(15);
         if (auto* source = spendCurrenyParticles->GetComponent<engine::AudioSource>()) source->Play();
     }
-    SetActive(currencyToAdObj, false);
+    engine::SetActive(currencyToAdObj, false);
     UpdateCash();
 }
 
@@ -524,12 +521,12 @@ void MainMenuController::ShowStartReward() {
     if (!gameData || gameData->detail.isCollectedStartCash) return;
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) return;
     gameData->detail.isCollectedStartCash = true;
-    SetActive(welcomeMsgObj, true);
+    engine::SetActive(welcomeMsgObj, true);
     PlayClick();
 }
 
 void MainMenuController::takeStartCashOnClick() {
-    SetActive(welcomeMsgObj, false);
+    engine::SetActive(welcomeMsgObj, false);
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) return;
     {
         // The cash and the flag that it was paid land together.
@@ -596,10 +593,10 @@ engine::Sprite* FlagSprite(const engine::Dropdown* drop, int index) {
 void MainMenuController::OnInfoChangeClcik(bool IsValue) {
     const bool shown = InfoPanel && InfoPanel->ActiveSelf();
     if ((!IsValue && engine::Prefs().GetInt("UpdateInfo", 0) != 0) || shown) {
-        SetActive(InfoPanel, false);
+        engine::SetActive(InfoPanel, false);
         return;
     }
-    SetActive(InfoPanel, true);
+    engine::SetActive(InfoPanel, true);
     if (dropDownImage) dropDownImage->Sprite(FlagSprite(flagDrop.Get(), FlagPref()));
     if (flagDrop) {
         flagDrop->OnValueChanged().RemoveAllListeners();
@@ -659,7 +656,7 @@ void MainMenuController::CommingSoon() {
 
 void MainMenuController::ShowPromotionScreen() {
     ++promotionTime;
-    if (promotionTime == 1 && engine::Prefs().GetInt("GamePromotion", 0) == 0) SetActive(promotionScreen, true);
+    if (promotionTime == 1 && engine::Prefs().GetInt("GamePromotion", 0) == 0) engine::SetActive(promotionScreen, true);
 }
 
 void MainMenuController::OnPromotionButtonClick() {
@@ -668,7 +665,7 @@ void MainMenuController::OnPromotionButtonClick() {
     ClosePromotionScreen();
 }
 
-void MainMenuController::ClosePromotionScreen() { SetActive(promotionScreen, false); }
+void MainMenuController::ClosePromotionScreen() { engine::SetActive(promotionScreen, false); }
 
 void MainMenuController::OnConsentButtonClick() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowConsentPopup();

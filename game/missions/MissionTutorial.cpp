@@ -17,9 +17,6 @@ constexpr float kStartDelay = 2.0f;  // scaled seconds from the run's start to t
 constexpr float kAimRange = 80.0f;
 constexpr const char* kKey = "MissionTutorial";
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -80,10 +77,10 @@ void MissionTutorial::NextStep() {
         Finish();
         return;
     }
-    Show(steps[std::size_t(stepCount > 0 ? stepCount - 1 : 0)].hintObject, false);
+    engine::SetActive(steps[std::size_t(stepCount > 0 ? stepCount - 1 : 0)].hintObject, false);
     const Step& step = steps[std::size_t(stepCount)];
-    Show(step.Object, true);
-    Show(step.hintObject, true);
+    engine::SetActive(step.Object, true);
+    engine::SetActive(step.hintObject, true);
     currentType = step.type;
     switch (currentType) {
         case StepType::Switch:
@@ -108,8 +105,8 @@ void MissionTutorial::NextStep() {
 void MissionTutorial::CompleteStep(StepType type) {
     if (type != currentType || Skiped || stepCount < 0 || stepCount >= maxSteps) return;
     const Step& step = steps[std::size_t(stepCount)];
-    if (step.isHide) Show(step.Object, false);
-    Show(step.hintObject, false);
+    if (step.isHide) engine::SetActive(step.Object, false);
+    engine::SetActive(step.hintObject, false);
     NextStep();
 }
 
@@ -119,8 +116,8 @@ void MissionTutorial::SkipeTutorial() {
     CancelInvoke(&MissionTutorial::StartTutorial);
     if (stepCount >= 0 && stepCount < int(steps.size())) {
         const Step& step = steps[std::size_t(stepCount)];
-        if (step.isHide) Show(step.Object, false);
-        Show(step.hintObject, false);
+        if (step.isHide) engine::SetActive(step.Object, false);
+        engine::SetActive(step.hintObject, false);
     }
     Finish();
 }
@@ -154,7 +151,7 @@ bool MissionTutorial::IsAimed() {
 }
 
 void MissionTutorial::ShowStartList(bool shown) {
-    for (const auto& object : startList) Show(object, shown);
+    for (const auto& object : startList) engine::SetActive(object, shown);
 }
 
 void MissionTutorial::Freeze(bool frozen) {

@@ -11,9 +11,6 @@ namespace {
 
 constexpr const char* kKey = "WeaponTutorial";
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -69,8 +66,8 @@ void WeaponPurchaseTutorial::StartTutorial() {
 void WeaponPurchaseTutorial::NextStep() {
     const PurchaseStep& step = tutorialUI.purchaseSteps[std::size_t(stepIndex)];
     ++stepIndex;
-    Show(step.hide, false);
-    Show(step.active, true);
+    engine::SetActive(step.hide, false);
+    engine::SetActive(step.active, true);
 }
 
 const WeaponPurchaseTutorial::PurchaseStep* WeaponPurchaseTutorial::CurrentStep() const {
@@ -81,7 +78,7 @@ const WeaponPurchaseTutorial::PurchaseStep* WeaponPurchaseTutorial::CurrentStep(
 void WeaponPurchaseTutorial::StepComplete(StepType typ) {
     const PurchaseStep* step = CurrentStep();
     if (IsCompleted || !step || step->type != typ) return;
-    Show(step->active, false);
+    engine::SetActive(step->active, false);
     if (stepIndex < int(tutorialUI.purchaseSteps.size())) {
         NextStep();
         return;
@@ -93,7 +90,7 @@ void WeaponPurchaseTutorial::StepComplete(StepType typ) {
 }
 
 void WeaponPurchaseTutorial::ShowMasks(bool shown) {
-    for (const auto& mask : tutorialUI.Masks) Show(mask, shown);
+    for (const auto& mask : tutorialUI.Masks) engine::SetActive(mask, shown);
 }
 
 }  // namespace Vendrel
