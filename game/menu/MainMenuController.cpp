@@ -24,11 +24,6 @@
 
 namespace Vendrel {
 
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->Value(value);
-}
-}  // namespace
 
 // --- set-up --------------------------------------------------------------------
 
@@ -267,7 +262,7 @@ engine::Routine MainMenuController::Transition(int index) {
                 old->buttonImage->Color(normalColor);
         }
     }
-    SetText(backExit, index == screenIndex.menu ? "EXIT" : "BACK");
+    engine::SetText(backExit, index == screenIndex.menu ? "EXIT" : "BACK");
     currentIndex = index;
     Screen* screen = At(index);
     if (!screen) co_return;
@@ -383,7 +378,7 @@ void MainMenuController::OnMoreGameButtonClick() {
 
 void MainMenuController::UpdateCash() {
     if (Generic* generic = Generic::Instance()) dollars = generic->Cash();
-    SetText(totalDollarsText, std::to_string(dollars));
+    engine::SetText(totalDollarsText, std::to_string(dollars));
 }
 
 void MainMenuController::showSpendCurrencyParticles() {
@@ -490,7 +485,7 @@ void MainMenuController::RewardVideoResult(RewardVideoResults result, RewardType
 }
 
 void MainMenuController::ShowCounterLabel() {
-    SetText(watchVideoCounterLabel, fmt::format("WATCH VIDEO{}/{}", videoCounter, CounterToRemoveAds));
+    engine::SetText(watchVideoCounterLabel, fmt::format("WATCH VIDEO{}/{}", videoCounter, CounterToRemoveAds));
 }
 
 void MainMenuController::OnRemoveAdsButtonClick() {
@@ -624,7 +619,7 @@ void MainMenuController::InputFieldValueChanged(const std::string& value) {
 
 void MainMenuController::UpdateInfo() {
     if (playerFlag) playerFlag->Sprite(FlagSprite(flagDrop.Get(), FlagPref()));
-    SetText(playerName, NamePref());
+    engine::SetText(playerName, NamePref());
 }
 
 // --- game modes --------------------------------------------------------------------
@@ -635,10 +630,10 @@ void MainMenuController::OnSelectModeClick(int index) {
 }
 
 void MainMenuController::ShowModeSelectionData() {
-    SetText(onlineUsers, "ONLINE +" + std::to_string(engine::Rand().Range(1000, 5000)));
+    engine::SetText(onlineUsers, "ONLINE +" + std::to_string(engine::Rand().Range(1000, 5000)));
     Generic* generic = Generic::Instance();
     const int unlocked = generic ? generic->GetUnlockMission() : 1;
-    SetText(userMission, fmt::format("{:02} / {:02}", unlocked, gameData ? gameData->TotalMissions() : 1));
+    engine::SetText(userMission, fmt::format("{:02} / {:02}", unlocked, gameData ? gameData->TotalMissions() : 1));
 }
 
 void MainMenuController::OnBattleLockClick() {
