@@ -9,6 +9,7 @@
 #include "engine/window/App.h"
 #include "game/GameTypes.h"
 #include "game/autopilot/MissionRun.h"
+#include "game/autopilot/ScriptCommands.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         engine::RegisterEngineTypes(types);
         Vendrel::RegisterGameTypes(types);
     };
+    app.scriptCommands = Vendrel::Autopilot::AddScriptCommands;
     if (autopilot) return RunAutopilot(std::move(app), std::max(mission, 1), skillName, seed, timeLimit, trace);
     if (mission > 0) {
         app.scene = "GamePlay";

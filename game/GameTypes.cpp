@@ -27,10 +27,15 @@
 #include "game/inventory/InventoryItem.h"
 #include "game/inventory/InventorySelected.h"
 #include "game/inventory/InventoryUpgrade.h"
+#include "game/inventory/MissionClaimInventory.h"
+#include "game/inventory/MissionUpgradeInventory.h"
+#include "game/inventory/PlayerInventoryAction.h"
 #include "game/menu/NoCashPanel.h"
 #include "game/meta/InstantPurchase.h"
 #include "game/meta/InstantPurchaseItem.h"
 #include "game/meta/InventoryStore.h"
+#include "game/meta/LootsItem.h"
+#include "game/meta/LootsStore.h"
 #include "game/meta/ItemGroupHandler.h"
 #include "game/meta/ItemModels.h"
 #include "game/meta/StoreItem.h"
@@ -42,9 +47,9 @@
 #include "game/inventory/InventorySystem.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MainMenuController.h"
-#include "game/menu/LevelBtnController.h"
 #include "game/menu/MissionDetail.h"
 #include "game/menu/MissionSelection.h"
+#include "game/menu/StateTweens.h"
 #include "game/menu/TweenerUI.h"
 #include "game/menu/TypeWritingEffect.h"
 #include "game/menu/UIBaseRotation.h"
@@ -115,6 +120,11 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<Inventory::InventoryItem>("InventoryItem");
     types.Register<Inventory::InventorySelected>("InventorySelected");
     types.Register<Inventory::InventoryUpgrade>("InventoryUpgrade");
+    types.Register<Inventory::MissionClaimInventory>("MissionClaimInventory");
+    types.Register<Inventory::MissionUpgradeInventory>("MissionUpgradeInventory");
+    types.Register<Inventory::PlayerInventoryAction>("PlayerInventoryAction");
+    types.Register<Inventory::LootsStore>("LootsStore");
+    types.Register<Inventory::LootsItem>("LootsItem");
     types.Register<Inventory::InstantPurchase>("InstantPurchase");
     types.Register<Inventory::InstantPurchaseItem>("InstantPurchaseItem");
     // The weapon store and its no-cash panel.
@@ -126,8 +136,8 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<MainMenuController>("MainMenuController");
     types.Register<MissionDetail>("MissionDetail");
     types.Register<MissionSelection>("MissionSelection");
-    types.Register<LevelBtnController>("LevelBtnController");
     types.Register<TweenerUI>("TweenerUI");
+    types.Register<StateTweens>("StateTweens");
     types.Register<TypeWritingEffect>("TypeWritingEffect");
     types.Register<UIBaseRotation>("UIBaseRotation");
     types.Register<SoundController>("SoundController");

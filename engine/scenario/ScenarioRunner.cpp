@@ -129,8 +129,32 @@ void ScenarioRunner::RunSeconds(double seconds, bool scaled) {
     for (long i = 0; i < maxFrames; ++i) {
         const double now = scaled ? time.SecondsPrecise() : time.UnscaledSecondsPrecise();
         if (now >= until) return;
-        runtime_.Step(frameSeconds_);
+        Step();
     }
+}
+
+void ScenarioRunner::Step() {
+    if (driver_) driver_();
+    runtime_.Step(frameSeconds_);
+}
+
+ScenarioRunner::Result ScenarioRunner::Wait(const std::vector<std::string>& w) {
+    // wait SECONDS CHECK...: the check of an `expect` line, tried before every
+    // frame until it passes; fails with the check's last finding once SECONDS
+    // of frames (at the script's step, whatever the time scale) have run.
+    double seconds = 0;
+    if (w.size() < 3 || !ParseDouble(w[1], seconds) || seconds < 0 || w[2] == "moves")
+        return Usage("wait SECONDS CHECK (any check of expect but moves)");
+    std::vector<std::string> check{"expect"};
+    check.insert(check.end(), w.begin() + 2, w.end());
+    const long maxFrames = long(std::ceil(seconds / frameSeconds_));
+    Result r = Expect(check);
+    for (long i = 0; !r.ok && i < maxFrames; ++i) {
+        Step();
+        r = Expect(check);
+    }
+    if (r.ok) return r;
+    return Fail(fmt::format("within {} s: {}", w[1], r.message));
 }
 
 ScenarioRunner::Result ScenarioRunner::Execute(const std::vector<std::string>& w) {
@@ -143,7 +167,7 @@ ScenarioRunner::Result ScenarioRunner::Execute(const std::vector<std::string>& w
     if (cmd == "frames") {
         int n = 0;
         if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return Usage("frames N");
-        for (int i = 0; i < n; ++i) runtime_.Step(frameSeconds_);
+        for (int i = 0; i < n; ++i) Step();
         return Ok();
     }
     if (cmd == "seconds" || cmd == "realtime") {
@@ -186,6 +210,7 @@ ScenarioRunner::Result ScenarioRunner::Execute(const std::vector<std::string>& w
     if (cmd == "pref") return Pref(w);
     if (cmd == "clock") return ClockCommand(w);
     if (cmd == "expect") return Expect(w);
+    if (cmd == "wait") return Wait(w);
     for (const Named& n : extra_)
         if (n.name == cmd) return n.command(std::vector<std::string>(w.begin() + 1, w.end()));
     return Fail(fmt::format("unknown command \"{}\"", cmd));
@@ -319,7 +344,7 @@ ScenarioRunner::Result ScenarioRunner::Expect(const std::vector<std::string>& w)
         const Vec3 from = o->transform()->Position();
         const long frames = long(std::ceil(seconds / frameSeconds_));
         for (long i = 0; i < frames; ++i) {
-            runtime_.Step(frameSeconds_);
+            Step();
             o = FindByPath(w[2]);
             if (!o) return Fail(fmt::format("expected \"{}\" to move, found it gone", w[2]));
             if (Distance(o->transform()->Position(), from) > 1e-3f) return Ok();

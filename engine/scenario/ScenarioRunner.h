@@ -30,6 +30,9 @@ public:
     Result Run(std::string_view script, const std::string& fileName);
     Result RunFile(const std::string& path);
     void AddCommand(std::string name, Command command);
+    // Called before every frame the script plays (a scripted player feeding
+    // input); an empty function stops it.
+    void SetFrameDriver(std::function<void()> driver) { driver_ = std::move(driver); }
 
     // "Root/Child/Leaf" from a root object of any loaded scene, active or not.
     [[nodiscard]] static GameObject* FindByPath(std::string_view path);
@@ -40,7 +43,9 @@ private:
     Result Expect(const std::vector<std::string>& words);
     Result Pref(const std::vector<std::string>& words);
     Result ClockCommand(const std::vector<std::string>& words);
+    Result Wait(const std::vector<std::string>& words);
     void RunSeconds(double seconds, bool scaled);
+    void Step();  // one frame, after the frame driver
     void AddUiCommands();  // UiCommands.cpp
 
     struct Named {
@@ -51,6 +56,7 @@ private:
     double frameSeconds_;
     ScriptClock* clock_;  // null when the run keeps the device's clock
     std::vector<Named> extra_;
+    std::function<void()> driver_;
     Vec2 pressedAt_{0.0f};
 };
 

@@ -70,7 +70,7 @@ bool CentreOf(const std::string& path, Vec2& centre, Result& failure) {
 
 void ScenarioRunner::AddUiCommands() {
     auto input = [this]() -> InputSystem& { return runtime_.Get<InputSystem>(); };
-    auto frame = [this] { runtime_.Step(frameSeconds_); };
+    auto frame = [this] { Step(); };
 
     AddCommand("tap", [this, input, frame](const std::vector<std::string>& w) -> Result {
         if (w.size() != 1) return {false, "usage: tap PATH"};

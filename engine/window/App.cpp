@@ -69,6 +69,7 @@ int RunHeadless(AppOptions& o) {
     if (!StartScene(runtime, o.scene, o.beforeStart)) return 1;
     if (!o.script.empty()) {
         ScenarioRunner runner(runtime, kFixedStep);
+        if (o.scriptCommands) o.scriptCommands(runner, runtime);
         const auto result = runner.RunFile(o.script.string());
         if (!result.ok) {
             std::fprintf(stderr, "vendrel: scenario failed: %s\n", result.message.c_str());
@@ -102,6 +103,7 @@ int RunScreenshot(AppOptions& o) {
     // A script first brings the game to the page to look at.
     if (!o.script.empty()) {
         ScenarioRunner runner(runtime, kFixedStep);
+        if (o.scriptCommands) o.scriptCommands(runner, runtime);
         const auto result = runner.RunFile(o.script.string());
         if (!result.ok) {
             std::fprintf(stderr, "vendrel: scenario failed: %s\n", result.message.c_str());

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ScenarioRunner;
+
 struct AppOptions {
     RuntimeOptions runtime;
     std::string scene;  // empty: the first scene of the build list
@@ -27,6 +29,8 @@ struct AppOptions {
     // loaded: it feeds input the way the window layer would (a scripted
     // player). Returning false ends the run.
     std::function<bool(Runtime&)> drive;
+    // Adds the game's own commands to a scenario script's runner.
+    std::function<void(ScenarioRunner&, Runtime&)> scriptCommands;
 };
 
 // Runs the program; returns its exit status.

@@ -79,7 +79,11 @@ PlayerBrain::PlayerBrain(engine::Runtime& runtime, const SkillLimits& limits, st
     : runtime_(runtime), input_(runtime.Get<engine::InputSystem>()), limits_(limits), random_(seed), trace_(trace) {}
 
 bool PlayerBrain::Bind() {
-    if (bound_) return true;
+    // A new gameplay scene (a restart) has a new player: look again.
+    if (bound_ && eye_ && body_) return true;
+    bound_ = false;
+    enemies_.clear();
+    target_ = {};
     GameController* gc = GameController::Instance();
     if (!gc || !gc->playerController || !gc->playerController->mycamera) return false;
     eye_ = gc->playerController->mycamera;
@@ -100,8 +104,21 @@ bool PlayerBrain::Bind() {
     return true;
 }
 
+void PlayerBrain::LetGo() {
+    for (int b = 0; b < kCount; ++b) Hold(b, false);
+    for (auto axis : {GamepadAxis::LeftX, GamepadAxis::LeftY, GamepadAxis::RightX, GamepadAxis::RightY})
+        input_.GamepadAxis(axis, 0.0f);
+    moveStick_ = engine::Vec2(0.0f);
+    if (tapFrames_ > 0 && tapping_)
+        if (auto* rect = tapping_->GetComponent<engine::RectTransform>()) {
+            const engine::UiRect r = rect->ScreenRect();
+            input_.PointerUp(kTapPointer, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        }
+    tapFrames_ = 0;
+}
+
 void PlayerBrain::Think() {
-    if (!Bind() || !eye_ || !body_) return;
+    if (!Bind()) return;
     const engine::Time& time = runtime_.GetTime();
     const float dt = time.UnscaledDeltaTime();
     const float now = time.Seconds();

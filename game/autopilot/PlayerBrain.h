@@ -37,6 +37,8 @@ class PlayerBrain {
 public:
     PlayerBrain(engine::Runtime& runtime, const SkillLimits& limits, std::uint64_t seed, std::FILE* trace = nullptr);
     void Think();
+    // Lets go of every stick, button and touch it holds.
+    void LetGo();
 
 private:
     struct Enemy {

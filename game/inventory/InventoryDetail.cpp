@@ -3,6 +3,7 @@
 #include "engine/core/Api.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/data/Generic.h"
 #include "game/inventory/InventoryItem.h"
 
 namespace Vendrel::Inventory {
@@ -35,6 +36,14 @@ void InventoryDetail::PickItem(Enum::InventoryType type, int amount) {
         if (auto* image = entry->GetComponent<engine::Image>()) image->Color({1.0f, 1.0f, 1.0f, 1.0f});
     }
     entry->SetDetail(d);
+}
+
+void InventoryDetail::Grant(Enum::InventoryType type, int amount) {
+    engine::PrefStore::Transaction grant(engine::Prefs());
+    PickItem(type, amount);
+    if (const Details* record = getCurrentDetail(type)) record->Save();
+    if (type == Enum::InventoryType::Cash)
+        if (Generic* wallet = Generic::Instance()) wallet->Cash(amount);
 }
 
 void InventoryDetail::UseItem(Enum::InventoryType type, int /*amount*/) {

@@ -20,6 +20,11 @@ public:
     [[nodiscard]] Details* getCurrentDetail(Enum::InventoryType type);
     // Adds to the item's amount and marks it picked; no record, no effect.
     void PickItem(Enum::InventoryType type, int amount);
+    // A reward of `amount` of the item: added and stored (PickItem, then the
+    // record's Save); cash goes to the wallet as well, as a cash pickup does.
+    // A grant that spans several items calls it inside one preference
+    // transaction.
+    void Grant(Enum::InventoryType type, int amount);
     // Only the item's panel entry reacts to a use; the amount is not lowered here.
     void UseItem(Enum::InventoryType type, int amount);
 

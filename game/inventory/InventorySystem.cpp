@@ -247,19 +247,15 @@ void InventorySystem::AddItem(InventoryType type, float amount) {
     if (!inventoryDetail) return;
     if (!isAvailableInList(type))
         if (InventoryItem* entry = getItem(type)) playerInventoryItems.emplace_back(entry);
-    inventoryDetail->PickItem(type, int(amount));
     // Stored at once: a crash right after a pick keeps the item.
-    if (const Details* record = inventoryDetail->getCurrentDetail(type)) record->Save();
+    inventoryDetail->Grant(type, int(amount));
     if (moveImage && !iconHomeKnown_) {
         iconHome_ = moveImage->transform()->Position();
         iconHomeKnown_ = true;
     }
     IconAnimation(iconHome_, type);
     if (type == selectedType && selectedItem) selectedItem->SetDetail();
-    if (type == InventoryType::Cash) {
-        if (Generic* wallet = Generic::Instance()) wallet->Cash(int(amount));
-        UpdateTotalCash();
-    }
+    if (type == InventoryType::Cash) UpdateTotalCash();
     RedrawItem(type);
 }
 

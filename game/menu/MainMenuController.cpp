@@ -12,6 +12,8 @@
 #include "game/ads/GameBox.h"
 #include "game/data/Generic.h"
 #include "game/data/XPs.h"
+#include "game/inventory/MissionClaimInventory.h"
+#include "game/inventory/MissionUpgradeInventory.h"
 #include "game/menu/Loading.h"
 #include "game/menu/MissionSelection.h"
 #include "game/meta/AchievementsManager.h"
@@ -106,6 +108,8 @@ void MainMenuController::Reflect(engine::Reflector& r) {
     r.Field("promotionScreen", promotionScreen);
     r.Field("promotionLink", promotionLink);
     r.Field("gameBox", gameBox);
+    r.Field("claimIV", claimIV);
+    r.Field("upgradeIV", upgradeIV);
     r.Field("developerPageUrl", developerPageUrl);
     r.Method("OpenScreen", &MainMenuController::OpenScreen);
     r.Method("OnMenuButtonClick", &MainMenuController::OnMenuButtonClick);
@@ -181,11 +185,7 @@ void MainMenuController::Start() {
             if (auto* manager = Achievements::AchievementsManager::Instance()) manager->ShowStartDetail(ui);
     if (SoundController* sounds = SoundController::Instance())
         sounds->PlayMusic(SoundController::SoundType::MainMenu);
-    const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
-    if (gameData && lootBoxLevelNo == gameData->UnlockedMission() && engine::Prefs().GetInt(lootKey, 0) == 0) {
-        engine::Prefs().SetInt(lootKey, 1);
-        OnLootsButtonClick();
-    }
+    StartOffers();
     UpdateInfo();
     ShowCounterLabel();
     if (Generic* generic = Generic::Instance(); generic && lifeLineFill)
@@ -197,6 +197,23 @@ void MainMenuController::Start() {
     // The daily bonus hands over to the welcome panel when it closes; until
     // it exists the menu asks a second after it opens.
     Invoke(&MainMenuController::ShowStartReward, 1.0f);
+}
+
+// At a menu start, in this order: the mission upgrade offer, then the mission
+// claim offer (popups over the menu: the claim waits until the upgrade offer
+// closes); under them, once ever when mission `lootBoxLevelNo` is unlocked,
+// the loot-box screen.
+void MainMenuController::StartOffers() {
+    if (!(upgradeIV && upgradeIV->CheckUpgrade())) OnUpgradeOfferClosed();
+    const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
+    if (gameData && lootBoxLevelNo == gameData->UnlockedMission() && engine::Prefs().GetInt(lootKey, 0) == 0) {
+        engine::Prefs().SetInt(lootKey, 1);
+        OnLootsButtonClick();
+    }
+}
+
+void MainMenuController::OnUpgradeOfferClosed() {
+    if (claimIV) claimIV->CheckClaimInventory();
 }
 
 void MainMenuController::OnDestroy() {

@@ -35,6 +35,10 @@ namespace Vendrel {
 class GameBox;
 class XPs;
 class Loading;
+namespace Inventory {
+class MissionClaimInventory;
+class MissionUpgradeInventory;
+}  // namespace Inventory
 
 class MainMenuController : public engine::Component {
 public:
@@ -144,6 +148,9 @@ public:
     void TestButton();
     void TestAchievements();
 
+    // The upgrade offer of the menu start was taken or put off: the claim offer's turn.
+    void OnUpgradeOfferClosed();
+
     [[nodiscard]] int CurrentIndex() const { return currentIndex; }
 
     std::vector<Screen> screens;
@@ -192,8 +199,12 @@ public:
     std::string developerPageUrl;  // the publisher's page in the store
     engine::Ref<GameBox> gameBox;
     engine::Ref<XPs> xps;
+    engine::Ref<Inventory::MissionClaimInventory> claimIV;
+    engine::Ref<Inventory::MissionUpgradeInventory> upgradeIV;
 
 private:
+    // What a menu start offers by itself, in order (see Start).
+    void StartOffers();
     engine::Routine Transition(int index);
     engine::Routine AddCurrencyAnimation(int amountToAd, float startWait);
     // Rewarded-video handlers; each removes itself when called.

@@ -23,59 +23,79 @@ void TweenerUI::Reflect(engine::Reflector& r) {
     r.Method("animateScaling", &TweenerUI::animateScaling);
 }
 
+void SnapTween(engine::GameObject& element, const Tweens& tween) {
+    engine::Transform& t = *element.transform();
+    switch (tween.tweenType) {
+        case TweenType::position:
+            if (auto* rect = element.GetComponent<engine::RectTransform>())
+                rect->AnchoredPosition({tween.initialVector.x, tween.initialVector.y});
+            else
+                t.LocalPosition(tween.initialVector);
+            break;
+        case TweenType::rotation: t.LocalEulerAngles(tween.initialVector); break;
+        case TweenType::scale: t.LocalScale(tween.initialVector); break;
+    }
+}
+
+namespace {
+void Shape(engine::TweenHandle handle, const Tweens& tween, float delay) {
+    handle.SetEase(tween.type);
+    if (delay > 0.0f) handle.SetDelay(delay);
+    if (tween.pingPong) handle.SetLoopPingPong(100);
+}
+}  // namespace
+
+void StartTween(engine::GameObject& element, const Tweens& tween, float delay) {
+    engine::Transform& t = *element.transform();
+    switch (tween.tweenType) {
+        case TweenType::position:
+            if (auto* rect = element.GetComponent<engine::RectTransform>())
+                Shape(engine::Tween::MoveAnchored(*rect, {tween.finalVector.x, tween.finalVector.y}, tween.speed),
+                      tween, delay);
+            else
+                Shape(engine::Tween::MoveLocal(t, tween.finalVector, tween.speed), tween, delay);
+            break;
+        case TweenType::scale: Shape(engine::Tween::ScaleLocal(t, tween.finalVector, tween.speed), tween, delay); break;
+        case TweenType::rotation: {
+            const engine::Vec3 turn = tween.finalVector - tween.initialVector;
+            const engine::Vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+            for (int i = 0; i < 3; ++i)
+                if (turn[i] != 0.0f) {
+                    engine::TweenHandle h = engine::Tween::RotateAround(t, axes[i], turn[i], tween.speed);
+                    h.SetEase(tween.type);
+                    if (delay > 0.0f) h.SetDelay(delay);
+                }
+            break;
+        }
+    }
+}
+
 void TweenerUI::OnEnable() {
     engine::Tween::Cancel(*gameObject());
     CancelInvoke();
-    engine::Transform& t = *transform();
     for (const Tweens& tween : tweens) {
+        SnapTween(*gameObject(), tween);
         switch (tween.tweenType) {
             case TweenType::position:
                 currentPositionTween = tween;
-                if (auto* rect = GetComponent<engine::RectTransform>())
-                    rect->AnchoredPosition({tween.initialVector.x, tween.initialVector.y});
                 Invoke(&TweenerUI::animatePosition, tween.startingWait);
                 break;
             case TweenType::rotation:
                 currentRotationTween = tween;
-                t.LocalEulerAngles(tween.initialVector);
                 Invoke(&TweenerUI::animateRotation, tween.startingWait);
                 break;
             case TweenType::scale:
                 currentScalingTween = tween;
-                t.LocalScale(tween.initialVector);
                 Invoke(&TweenerUI::animateScaling, tween.startingWait);
                 break;
         }
     }
 }
 
-namespace {
-void Shape(engine::TweenHandle handle, const Tweens& tween) {
-    handle.SetEase(tween.type);
-    if (tween.pingPong) handle.SetLoopPingPong(100);
-}
-}  // namespace
+void TweenerUI::animatePosition() { StartTween(*gameObject(), currentPositionTween); }
 
-void TweenerUI::animatePosition() {
-    const Tweens& tween = currentPositionTween;
-    if (auto* rect = GetComponent<engine::RectTransform>())
-        Shape(engine::Tween::MoveAnchored(*rect, {tween.finalVector.x, tween.finalVector.y}, tween.speed), tween);
-    else
-        Shape(engine::Tween::MoveLocal(*transform(), tween.finalVector, tween.speed), tween);
-}
+void TweenerUI::animateScaling() { StartTween(*gameObject(), currentScalingTween); }
 
-void TweenerUI::animateScaling() {
-    Shape(engine::Tween::ScaleLocal(*transform(), currentScalingTween.finalVector, currentScalingTween.speed),
-          currentScalingTween);
-}
-
-void TweenerUI::animateRotation() {
-    const Tweens& tween = currentRotationTween;
-    const engine::Vec3 turn = tween.finalVector - tween.initialVector;
-    const engine::Vec3 axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (int i = 0; i < 3; ++i)
-        if (turn[i] != 0.0f)
-            engine::Tween::RotateAround(*transform(), axes[i], turn[i], tween.speed).SetEase(tween.type);
-}
+void TweenerUI::animateRotation() { StartTween(*gameObject(), currentRotationTween); }
 
 }  // namespace Vendrel

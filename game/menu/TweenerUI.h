@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Math.h"
 #include "engine/tween/Ease.h"
 
@@ -24,6 +25,11 @@ struct Tweens {
 
     void Reflect(engine::Reflector& r);
 };
+
+// Puts the element at the tween's initial value.
+void SnapTween(engine::GameObject& element, const Tweens& tween);
+// Plays the element from where it is to the tween's final value after `delay` seconds.
+void StartTween(engine::GameObject& element, const Tweens& tween, float delay = 0.0f);
 
 class TweenerUI : public engine::Component {
 public:

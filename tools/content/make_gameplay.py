@@ -347,6 +347,7 @@ player = {"name": "Player", "id": PLAYER, "tag": "Player", "layer": 10, "positio
         "myaudioSource": SELECTOR_SRC, "myaudio": SWITCH_SRC, "ammotext": AMMO_TEXT, "grenadetext": GRENADE_TEXT,
         "AIM": CROSSHAIR}},
     {"type": "ConsumableUse"},
+    {"type": "PlayerInventoryAction"},
     {"type": "Inventory.CollisionDetector"},
     {"type": "CollisionDetector"},
     {"type": "playercontroller", "fields": {

@@ -7,6 +7,8 @@ manager with its banner). The mission list comes from career.py.
 Run from the repository root; the outputs are committed."""
 import career
 from contentfile import write
+import loot_screen
+import mission_gates
 import store_screen
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, new_id, panel, rect, stretch, text
 
@@ -501,6 +503,7 @@ def transition():
 # --- the menu scene ------------------------------------------------------------------
 
 store, store_preview, _ = store_screen.build(new_id, back=on("OnExitButtonClicked"))
+claim_popup, CLAIM_IV, upgrade_popup, UPGRADE_IV = mission_gates.build(new_id)
 store["id"] = new_id()
 SCREEN_IDS["Store"] = store["id"]
 
@@ -519,7 +522,7 @@ screens = [
     ("Daily Bonus", placeholder("Daily Bonus", "DAILY BONUS", "A gift for every day you come back"), True),
     ("Character", placeholder("Character", "CHARACTER", "Your survivor"), True),
     ("Vehicle", placeholder("Vehicle", "VEHICLE", "Vehicles are not in the field yet"), True),
-    ("Loot Store", placeholder("Loot Store", "LOOT BOX", "A box of supplies every day"), True),
+    ("Loot Store", loot_screen.build(new_id, screen), True),
     ("Game Mode", game_mode_screen(), True),
     ("Battle Missions", placeholder("Battle Missions", "BATTLE ROYALE", "Locked"), True),
 ]
@@ -541,6 +544,7 @@ menu_fields = {
     "onlineUsers": ONLINE, "userMission": USER_MISSION, "battleLock": BATTLE_LOCK, "promotionScreen": PROMOTION,
     "promotionLink": "https://example.org/vendrel/more-games",
     "developerPageUrl": "https://example.org/store/developer/vendrel-studio", "gameBox": GAME_BOX,
+    "claimIV": CLAIM_IV, "upgradeIV": UPGRADE_IV,
 }
 del menu_fields["currencyParent"]
 
@@ -548,7 +552,7 @@ canvas = {"name": "Canvas", "components": [
     stretch(), {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}},
     {"type": "MainMenuController", "id": MENU, "fields": menu_fields}],
     "children": [obj for _, obj, _ in screens if obj] + [
-        top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(),
+        top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(), upgrade_popup, claim_popup,
         {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
         {"name": "Message", "id": MESSAGE, "active": False, "components": [
             rect((0.5, 0), (0, 140), (1600, 80)), text("", 36, AMBER)]}]}

@@ -15,6 +15,7 @@ game with SIGKILL just before its N-th write. After each kill the store must:
 
   kill_at_every_write.py --game build/debug/vendrel --case mission_run      # every write
   kill_at_every_write.py --game build/debug/vendrel --case level_up --sample 12
+  kill_at_every_write.py --game build/debug/vendrel --case loot_collect
 
 --sample N checks N kill points spread over the run (always the first and the
 last), for CI; without it every write is a kill point.
@@ -61,6 +62,18 @@ CASES = {
         },
         # the run completes mission 1, restarts it and completes it again
         "between": {"mission credit": [[(0, 2), (0, 1), (0, 600), (0, 105)]]},
+    },
+    "loot_collect": {
+        "script": os.path.join(ROOT, "tests", "scenarios", "loot_box_days.scenario"),
+        # up to the collection of the first box
+        "until": "expect pref int LootsOpenedDate 20270130",
+        "content": None,
+        # the start save writes the inventory as it is, so seed it that way
+        "start": {"GrenadeGrenades": (0, 2), "Health KitUnits": (0, 50)},
+        "groups": {
+            "loot collection": ["GrenadeGrenades", "Health KitUnits", "LootsOpenedDate"],
+            "loot visit": ["LootsVisitDate", "LootsDay"],
+        },
     },
     "level_up": {
         "script": os.path.join(ROOT, "tests", "kill", "level_up.scenario"),

@@ -56,6 +56,27 @@ TEST_F(Scenario, FailedCheckNamesLineExpectationAndFinding) {
     }
 }
 
+TEST_F(Scenario, WaitTriesItsCheckEveryFrameTheDriverFeeds) {
+    // A scripted player that shows Root/Child on the 30th frame it drives.
+    int driven = 0;
+    runner.SetFrameDriver([&] {
+        if (++driven == 30) ScenarioRunner::FindByPath("Root/Child")->SetActive(true);
+    });
+    auto r = Run("load First\nwait 0.25 active Root/Child true");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("within 0.25 s: expected \"Root/Child\" active, found it inactive"), std::string::npos)
+        << r.message;
+    r = Run("wait 1 active Root/Child true\nwait 1 pref missing Nothing");
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(driven, 30) << "the wait stops on the frame the check passes";
+
+    runner.SetFrameDriver({});
+    r = Run("frames 5");
+    EXPECT_EQ(driven, 30);
+    for (const char* bad : {"wait", "wait soon active Root/Child true", "wait 1 moves Root 1"})
+        EXPECT_NE(Run(bad).message.find("usage: wait"), std::string::npos) << bad;
+}
+
 TEST_F(Scenario, SecondsAtTimeScaleZeroDoNotHang) {
     const auto r = Run("timescale 0\nseconds 2\nrealtime 1\ntimescale 1");
     EXPECT_TRUE(r.ok) << r.message;

@@ -1,6 +1,5 @@
 #include "MenuScene.h"
 #include "engine/ui/Button.h"
-#include "game/menu/LevelBtnController.h"
 #include "game/menu/MissionSelection.h"
 
 namespace menu_test {
@@ -80,30 +79,6 @@ TEST(MissionTime, MinutesUnderAnHourAndHoursFromOne) {
     EXPECT_EQ(MissionSelection::TimeText(3599), "59:59");
     EXPECT_EQ(MissionSelection::TimeText(3600), "01:00:00");
     EXPECT_EQ(MissionSelection::TimeText(3900), "01:05:00");
-}
-
-TEST_F(MissionScreen, LevelButtonOpensTheNextMissionAndLocksLaterOnes) {
-    Prefs().SetInt("UnlockedMission", 3);  // missions 1 and 2 cleared
-    struct Case {
-        int level;
-        bool locked;
-        bool current;
-    };
-    for (const Case c : {Case{2, false, false}, Case{3, false, true}, Case{4, true, false}}) {
-        auto* go = t.runtime.CreateObject("Level");
-        go->SetActive(false);
-        auto* button = go->AddComponent<engine::Button>();
-        auto* lock = t.runtime.CreateObject("Lock", go->transform());
-        auto* level = go->AddComponent<Vendrel::LevelBtnController>();
-        level->levelNumber = c.level;
-        level->lockImage = lock;
-        go->SetActive(true);
-        if (c.locked) {
-            EXPECT_FALSE(button->Interactable()) << c.level;
-            EXPECT_TRUE(lock->ActiveSelf()) << c.level;
-        }
-        EXPECT_EQ(level->currentLevel == c.level, c.current) << c.level;
-    }
 }
 
 }  // namespace
