@@ -205,17 +205,16 @@ void ReportBadMessageArg(const char* method);
 template <class C, class... A>
 void Reflector::Method(const char* name, void (C::*method)(A...)) {
     static_assert(sizeof...(A) <= 1, "a message handler takes at most one argument");
-    VisitMethod(name, int(sizeof...(A)), [method, name](Object& target, const MessageArg& arg) {
-        auto& self = static_cast<C&>(target);
-        if constexpr (sizeof...(A) == 0) {
-            (self.*method)();
-        } else {
+    if constexpr (sizeof...(A) == 0) {
+        VisitMethod(name, 0, [method](Object& target, const MessageArg&) { (static_cast<C&>(target).*method)(); });
+    } else {
+        VisitMethod(name, 1, [method, name](Object& target, const MessageArg& arg) {
             using Arg = std::decay_t<std::tuple_element_t<0, std::tuple<A...>>>;
             Arg value{};
-            if (detail::ArgAs<Arg>(arg, value)) (self.*method)(value);
+            if (detail::ArgAs<Arg>(arg, value)) (static_cast<C&>(target).*method)(value);
             else detail::ReportBadMessageArg(name);
-        }
-    });
+        });
+    }
 }
 
 }  // namespace engine

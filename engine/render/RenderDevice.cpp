@@ -192,39 +192,72 @@ std::unique_ptr<GpuMesh> Device::Upload(const MeshGeometry& g) const {
     return mesh;
 }
 
+void Device::Buffers::Make(int w, int h, Logger& log) {
+    width = w;
+    height = h;
+    framebuffer = Framebuffer::Make();
+    color = Renderbuffer::Make();
+    depth = Renderbuffer::Make();
+    glBindRenderbuffer(GL_RENDERBUFFER, color.Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth.Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Id());
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        log.Error("render: the framebuffer of {}x{} is incomplete", w, h);
+}
+
+void Device::Buffers::Reset() {
+    framebuffer.Reset();
+    color.Reset();
+    depth.Reset();
+    width = height = 0;
+}
+
 void Device::SetTarget(int width, int height, bool offscreen) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    framebuffer_.Reset();
-    colorBuffer_.Reset();
-    depthBuffer_.Reset();
-    if (offscreen) {
-        framebuffer_ = Framebuffer::Make();
-        colorBuffer_ = Renderbuffer::Make();
-        depthBuffer_ = Renderbuffer::Make();
-        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_.Id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_.Id());
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_.Id());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_.Id());
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-            log_.Error("render: the offscreen framebuffer of {}x{} is incomplete", width_, height_);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ ? framebuffer_.Id() : 0);
+    target_.Reset();
+    scene_.Reset();
+    if (offscreen) target_.Make(width_, height_, log_);
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
 }
 
 void Device::BeginFrame() {
     counters_ = {};
     for (StreamBuffer* s : {&instances_, &particleStream_, &uiVertices_, &uiIndices_}) s->cursor = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ ? framebuffer_.Id() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Device::BeginScene(float scale) {
+    sceneScaled_ = scale < 0.999f;
+    if (!sceneScaled_) return;
+    const int w = std::max(1, int(float(width_) * scale + 0.5f));
+    const int h = std::max(1, int(float(height_) * scale + 0.5f));
+    if (scene_.width != w || scene_.height != h) scene_.Make(w, h, log_);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.framebuffer.Id());
+    glViewport(0, 0, w, h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Device::EndScene() {
+    if (!sceneScaled_) return;
+    sceneScaled_ = false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, TargetFramebuffer());
+    glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
+    glViewport(0, 0, width_, height_);
 }
 
 void Device::Clear(CameraClear clear, const Color& background, const Environment& env, const ViewSetup& view) {
@@ -483,7 +516,7 @@ void Device::EndFrame(std::int64_t frame) {
     glBindSampler(0, 0);
     // Nothing presents an offscreen frame, and Mesa keeps every unfinished
     // one's commands and buffers: without this, memory grows each frame.
-    if (framebuffer_) glFinish();
+    if (target_.framebuffer) glFinish();
 }
 
 Bitmap Device::ReadPixels() const {
@@ -491,7 +524,7 @@ Bitmap Device::ReadPixels() const {
     image.width = width_;
     image.height = height_;
     image.rgba.resize(std::size_t(width_) * std::size_t(height_) * 4);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_ ? framebuffer_.Id() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, TargetFramebuffer());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
     // GL rows start at the bottom; a screen has no transparency.

@@ -97,6 +97,11 @@ public:
     void SetTarget(int width, int height, bool offscreen);
 
     void BeginFrame();
+    // The cameras between these two draw at `scale` (0 ... 1) of the target's
+    // size into a buffer of their own, stretched over the target at the end;
+    // at full scale they draw straight to the target. The UI stays sharp.
+    void BeginScene(float scale);
+    void EndScene();
     void Clear(CameraClear clear, const Color& background, const Environment& env, const ViewSetup& view);
     [[nodiscard]] const GpuMesh* Primitive(PrimitiveType type) const;
     // Uploaded on first use; null (logged once) when the data is broken.
@@ -153,9 +158,20 @@ private:
     Api api_;
     Logger& log_;
     std::filesystem::path contentRoot_;
+    // A framebuffer with its colour and depth storage.
+    struct Buffers {
+        Framebuffer framebuffer;
+        Renderbuffer color, depth;
+        int width = 0, height = 0;
+        void Make(int w, int h, Logger& log);
+        void Reset();
+    };
+    [[nodiscard]] GLuint TargetFramebuffer() const { return target_.framebuffer ? target_.framebuffer.Id() : 0; }
+
     int width_ = 1, height_ = 1;
-    Framebuffer framebuffer_;  // offscreen targets only; the window's is 0
-    Renderbuffer colorBuffer_, depthBuffer_;
+    Buffers target_;  // offscreen targets only; the window's is 0
+    Buffers scene_;   // the cameras' smaller buffer below full scale
+    bool sceneScaled_ = false;
 
     MeshProgram mesh_{};
     SkyProgram sky_{};

@@ -69,6 +69,18 @@ float MaxScale(const Mat4& m) {
         {glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])), glm::dot(Vec3(m[2]), Vec3(m[2]))}));
 }
 
+// What each quality level below the top gives up, for a phone's fill rate:
+// a quarter of the scene's resolution each step (the UI stays sharp), and
+// half of the point lights a surface takes.
+struct QualityCost {
+    float sceneScale;
+    std::size_t pointLights;
+};
+QualityCost CostOf(const QualitySettings& quality) {
+    const int below = std::clamp(int(quality.Names().size()) - 1 - quality.Level(), 0, 2);
+    return {1.0f - 0.25f * float(below), std::size_t(gl::kMaxPointLights >> below)};
+}
+
 gl::Environment EnvironmentOf(const RenderSettings* s) {
     static const RenderSettings defaults;
     if (!s) s = &defaults;
@@ -194,7 +206,9 @@ void Renderer::AfterLateUpdate(const Time& time) {
         while (at != sortedCameras_.begin() && (*(at - 1))->Depth() > c->Depth()) --at;
         sortedCameras_.insert(at, c);
     }
+    device_->BeginScene(CostOf(runtime_.Quality()).sceneScale);
     for (const Camera* camera : sortedCameras_) DrawCamera(*camera, env, time.Seconds());
+    device_->EndScene();
 
     BuildWorldTexts();
     device_->DrawUi(worldTextCanvas_, time.FrameCount());
@@ -281,7 +295,7 @@ void Renderer::ChooseLights(const Vec3& viewer, gl::LightSetup& out) {
         out.sunDirection = sun->transform()->Forward();
         out.sunColor = Rgb(sun->Color()) * sun->Intensity();
     }
-    const auto count = std::min<std::size_t>(pointScratch_.size(), gl::kMaxPointLights);
+    const auto count = std::min(pointScratch_.size(), CostOf(runtime_.Quality()).pointLights);
     std::partial_sort(pointScratch_.begin(), pointScratch_.begin() + std::ptrdiff_t(count), pointScratch_.end(),
                       [](const auto& a, const auto& b) { return a.first < b.first; });
     out.pointCount = int(count);

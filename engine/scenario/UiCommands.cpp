@@ -72,7 +72,7 @@ void ScenarioRunner::AddUiCommands() {
     auto input = [this]() -> InputSystem& { return runtime_.Get<InputSystem>(); };
     auto frame = [this] { Step(); };
 
-    AddCommand("tap", [this, input, frame](const std::vector<std::string>& w) -> Result {
+    AddCommand("tap", [input, frame](const std::vector<std::string>& w) -> Result {
         if (w.size() != 1) return {false, "usage: tap PATH"};
         Vec2 c;
         Result failure;
@@ -100,7 +100,7 @@ void ScenarioRunner::AddUiCommands() {
         return {};
     });
     // drag PATH DX DY [FRAMES]: pixels on screen, x right and y down.
-    AddCommand("drag", [this, input, frame](const std::vector<std::string>& w) -> Result {
+    AddCommand("drag", [input, frame](const std::vector<std::string>& w) -> Result {
         float dx = 0, dy = 0, frames = 10;
         if ((w.size() != 3 && w.size() != 4) || !ParseFloat(w[1], dx) || !ParseFloat(w[2], dy) ||
             (w.size() == 4 && (!ParseFloat(w[3], frames) || frames < 1)))
@@ -120,7 +120,7 @@ void ScenarioRunner::AddUiCommands() {
         return {};
     });
     // joystick X Y: holds the on-screen stick at that deflection (0 0 lets go).
-    AddCommand("joystick", [this, input, frame](const std::vector<std::string>& w) -> Result {
+    AddCommand("joystick", [input](const std::vector<std::string>& w) -> Result {
         float x = 0, y = 0;
         if (w.size() != 2 || !ParseFloat(w[0], x) || !ParseFloat(w[1], y) || std::abs(x) > 1 || std::abs(y) > 1)
             return {false, "usage: joystick X Y (each -1 ... 1)"};
@@ -130,7 +130,7 @@ void ScenarioRunner::AddUiCommands() {
         return {};
     });
     // key NAME down|up|tap
-    AddCommand("key", [this, input, frame](const std::vector<std::string>& w) -> Result {
+    AddCommand("key", [input, frame](const std::vector<std::string>& w) -> Result {
         if (w.size() != 2 || (w[1] != "down" && w[1] != "up" && w[1] != "tap"))
             return {false, "usage: key NAME down|up|tap"};
         KeyCode key = KeyCode::None;

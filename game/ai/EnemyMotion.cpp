@@ -16,8 +16,11 @@ void StopAgent(engine::NavMeshAgent* agent) {
 void SetKinematic(engine::GameObject& body, std::vector<engine::Ref<engine::Rigidbody>>& cache, bool kinematic) {
     if (cache.empty())
         for (engine::Rigidbody* part : body.GetComponentsInChildren<engine::Rigidbody>(true)) cache.emplace_back(part);
-    for (const auto& part : cache)
-        if (part) part->IsKinematic(kinematic);
+    for (const auto& part : cache) {
+        if (!part) continue;
+        part->IsKinematic(kinematic);
+        if (!kinematic) part->UseGravity(true);
+    }
 }
 
 bool StepLeap(engine::Transform& self, engine::Vec3& target, bool& grounded, float speed, int groundMask) {

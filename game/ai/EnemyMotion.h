@@ -15,7 +15,8 @@ namespace Vendrel::AI {
 void StopAgent(engine::NavMeshAgent* agent);
 
 // Makes every rigid body below `body` kinematic or not; the bodies are found
-// on first use and kept in `cache`.
+// on first use and kept in `cache`. Letting them go also gives them gravity
+// back, which a hit reaction may have taken while it held them.
 void SetKinematic(engine::GameObject& body, std::vector<engine::Ref<engine::Rigidbody>>& cache, bool kinematic);
 
 // One frame of a leap of `self` towards `target` at `speed`. On reaching the

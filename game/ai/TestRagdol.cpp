@@ -29,6 +29,12 @@ void TestRagdol::Start() {
     }
 }
 
+bool TestRagdol::BodyLetGo() const {
+    for (const auto& body : rigidbodies)
+        if (body && body != hitObject && !body->IsKinematic()) return true;
+    return false;
+}
+
 void TestRagdol::Update() {
     const float now = engine::GetTime().Seconds();
     if (IsHit) {
@@ -42,6 +48,8 @@ void TestRagdol::Update() {
         falling_ = true;
     } else if (falling_ && now - tempTime >= hitTime) {
         falling_ = false;
+        // A ragdoll death meanwhile let the whole body go: it stays with physics.
+        if (BodyLetGo()) return;
         if (anim) anim->Enabled(true);
         if (hitObject) Hold(*hitObject, true);
     }

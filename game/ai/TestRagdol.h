@@ -2,7 +2,8 @@
 // A hit reaction by physics: the bodies below it hang kinematic on the
 // animated pose; when IsHit is set (by scene wiring) the animator stops and
 // hitObject falls free with a push of direction x force, and hitTime seconds
-// later the animator takes over again.
+// later the animator takes over again, unless a ragdoll death has let the
+// whole body go meanwhile.
 #include <vector>
 
 #include "engine/animation/Animator.h"
@@ -28,5 +29,7 @@ public:
     engine::Vec3 direction{0.0f};
 
 private:
+    [[nodiscard]] bool BodyLetGo() const;
+
     bool falling_ = false;
 };

@@ -41,6 +41,7 @@ constexpr float kDeadZone = engine::InputSystem::kStickDeadZone;
 constexpr float kTremorSeconds = 0.3f;
 constexpr float kPartRadius = 0.14f;  // metres: about half a head
 constexpr int kTapPointer = 3;
+constexpr float kWeaponUpSeconds = 1.0f;  // the first weapon is in hand by then
 constexpr float kHurtLookSeconds = 1.5f;
 constexpr float kBodyFireSeconds = 5.0f;
 
@@ -95,9 +96,11 @@ bool PlayerBrain::Bind() {
     revive_ = Find("Canvas/Revive");
     reviveNo_ = Find("Canvas/Revive/No");
     inventoryClose_ = Find("Canvas/Inventory/Close");
+    requiredNotice_ = Find("Canvas/GameBox/Panel/Positive");
     if (auto* items = Inventory::InventorySystem::Instance()) {
         pointer_ = items->ivTutorialIndicator;
         if (items->ivButton) itemsButton_ = items->ivButton->gameObject();
+        quickSlots_ = items->quickCanvasTransform;
     }
     lastBody_ = body_->Position();
     bound_ = true;
@@ -419,12 +422,21 @@ void PlayerBrain::AnswerScreens() {
         return;
     }
     // The revive offer: this player declines the video, so a death is a loss.
-    // The second mission's pointer holds the game on the inventory button: a
-    // player opens the inventory, as it asks, and closes it again.
+    // The second mission's pointer holds the game on the inventory button, and
+    // the notice of a required weapon it lacks leads there: a player opens the
+    // inventory, as they ask, and closes it again.
     engine::GameObject* answer = nullptr;
     if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
     else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
+    else if (requiredNotice_ && requiredNotice_->ActiveInHierarchy()) answer = requiredNotice_.Get();
     else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
+    else if (!armed_ && runtime_.GetTime().Seconds() > kWeaponUpSeconds) {
+        // A run may start with a bonus weapon that swings: this player takes
+        // the gun of the first quick slot, the newest bought.
+        armed_ = true;
+        if (ammo_ && ammo_->Value().empty() && quickSlots_ && quickSlots_->ChildCount() > 0)
+            answer = quickSlots_->GetChild(0)->gameObject();
+    }
     if (!answer) return;
     auto* rect = answer->GetComponent<engine::RectTransform>();
     if (!rect) return;

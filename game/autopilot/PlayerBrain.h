@@ -90,6 +90,8 @@ private:
     engine::Ref<engine::GameObject> pointer_;         // the second mission's pointer at the inventory
     engine::Ref<engine::GameObject> itemsButton_;
     engine::Ref<engine::GameObject> inventoryClose_;
+    engine::Ref<engine::GameObject> requiredNotice_;  // the required-weapon notice's button
+    engine::Ref<engine::Transform> quickSlots_;
     engine::Ref<engine::GameObject> tapping_;  // the element being tapped
 
     std::vector<Enemy> enemies_;
@@ -108,6 +110,7 @@ private:
     bool held_[3] = {};  // fire, reload and bat buttons as fed
     float nextSwing_ = 0.0f;
     int tapFrames_ = 0;
+    bool armed_ = false;  // looked at the weapon the run put in hand
     float lastHurtLook_ = -1e9f;
 };
 

@@ -1,6 +1,9 @@
 #include "game/autopilot/ScriptCommands.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scenario/ScenarioRunner.h"
 #include "game/autopilot/PlayerBrain.h"

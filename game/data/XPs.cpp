@@ -61,7 +61,11 @@ void XPs::ShowAmount() {
 }
 
 void XPs::UpdateXps(int value) {
-    if (countUpdate) countUpdate->Value(fmt::format("+ {:02}", value));
+    // The landing hides the label; every gain shows it again.
+    if (countUpdate) {
+        countUpdate->Value(fmt::format("+ {:02}", value));
+        countUpdate->gameObject()->SetActive(true);
+    }
     // Where the player touched, as a point in the world at the camera.
     if (engine::Camera* camera = engine::Camera::Main()) {
         const engine::Vec2 ui = engine::Rt().Get<engine::InputSystem>().MousePosition();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Api.h"
 #include "engine/routines/Waits.h"
+#include "game/ads/GameBox.h"
 #include "game/data/Generic.h"
 #include "game/inventory/InventoryDetail.h"
 #include "game/inventory/InventoryItem.h"
@@ -63,6 +64,7 @@ void InventorySystem::Reflect(engine::Reflector& r) {
     r.Field("pickUpInventoryObj", pickUpInventoryObj);
     r.Field("pickObject", pickObject);
     r.Field("purchaseHits", purchaseHits);
+    r.Field("gameBox", gameBox);
     r.Field("ivButton", ivButton);
     r.Field("ivTutorialIndicator", ivTutorialIndicator);
     r.Field("moveImage", moveImage);
@@ -121,8 +123,12 @@ void InventorySystem::Awake() {
     if (wallet->GetUnlockMission() == 2 && wallet->gameData && wallet->gameData->SelectedMission().No == 2) {
         if (ivTutorialIndicator) ivTutorialIndicator->SetActive(true);
         engine::GetTime().TimeScale(0.0f);
-        pointerPaused_ = true;
+        selfPaused_ = true;
     }
+}
+
+void InventorySystem::Start() {
+    if (inventoryDetail) PurchaseRequired();
 }
 
 void InventorySystem::OnEnable() {
@@ -157,10 +163,10 @@ void InventorySystem::ShowPlayerInventory() {
     }
     playerInventoryObj->SetActive(true);
     if (ivTutorialIndicator) ivTutorialIndicator->SetActive(false);
-    // The pointer paused the game itself; everything else gets back what it had.
-    resumeScale_ = pointerPaused_ ? 1.0f : time.TimeScale();
-    IsUsed = pointerPaused_ || time.TimeScale() != 0.0f;
-    pointerPaused_ = false;
+    // The pointer or the notice paused the game itself; everything else gets back what it had.
+    resumeScale_ = selfPaused_ ? 1.0f : time.TimeScale();
+    IsUsed = selfPaused_ || time.TimeScale() != 0.0f;
+    selfPaused_ = false;
     time.TimeScale(0.0f);
     UpdateTotalCash();
 }
@@ -336,11 +342,37 @@ void InventorySystem::PurchaseRequired() {
             purchaseHits->transform()->LocalPosition(engine::Vec3(0.0f));
         }
         reqItem->transform()->SiblingIndex(purchaseCount);
+        OpenInventoryMessageBox();
     } else {
         if (purchaseHits) purchaseHits->SetActive(false);
         SetQuickInventory(reqItem->getType(), false);
         Tint(*reqItem, kOwned);
     }
+}
+
+void InventorySystem::OpenInventoryMessageBox() {
+    if (!gameBox || !reqItem) return;
+    const InventoryType type = reqItem->getType();
+    const Details* record = inventoryDetail ? inventoryDetail->getCurrentDetail(type) : nullptr;
+    GameBox::Parameters p;
+    p.TopBar = p.Title = std::string(engine::EnumToString(type));
+    p.Positive = "Inventory";
+    p.Icon = record ? record->ivSprite.Get() : nullptr;
+    p.Detail = "Purchase Item to complete this Mission ";
+    p.OnPositive = [this] { GameBox_PositiveClick(); };
+    p.OnExit = [this] { GameBox_PositiveClick(); };
+    gameBox->Show(std::move(p));
+    // The run waits while the player reads it, as under the second-mission pointer.
+    engine::Time& time = engine::GetTime();
+    if (time.TimeScale() != 0.0f) {
+        time.TimeScale(0.0f);
+        selfPaused_ = true;
+    }
+}
+
+void InventorySystem::GameBox_PositiveClick() {
+    if (gameBox) gameBox->Hide();
+    if (!IsOpen()) ShowPlayerInventory();
 }
 
 // --- delayed use and the flying icon ---------------------------------------------------

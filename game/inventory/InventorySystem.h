@@ -10,7 +10,9 @@
 // used or bought; handlers take the item's type and an amount and are called
 // in the order they were added. The panel pauses the game while open and
 // gives back the time scale it found (the second-mission pointer's own pause
-// resumes at 1).
+// resumes at 1). When the selected mission requires a weapon the player lacks,
+// its entry is marked and a message box, holding the game too, leads to the
+// panel.
 //
 // Index: events, lifecycle, panel, quick slots, pickups, fields.
 #include <string>
@@ -25,6 +27,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/Enums.h"
+
+namespace Vendrel {
+class GameBox;
+}
 
 namespace Vendrel::Inventory {
 
@@ -60,6 +66,8 @@ public:
 
     void Reflect(engine::Reflector& r) override;
     void Awake() override;
+    // The required-weapon check, once the scene's message box is awake.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -83,6 +91,9 @@ public:
     [[nodiscard]] InventorySelected* SelectedInventory() const;
     engine::GameObject* getPickItem(Enum::InventoryType type);
     void PurchaseRequired();
+    // The notice of the required weapon in the message box; either of its
+    // buttons leads to the panel.
+    void OpenInventoryMessageBox();
     void IconAnimation(const engine::Vec3& start, Enum::InventoryType type);
     // Redraws every entry, quick slot and details view of the type after its amount changed.
     void RedrawItem(Enum::InventoryType type);
@@ -110,6 +121,7 @@ public:
     engine::Ref<engine::GameObject> pickObject;
     engine::Ref<engine::GameObject> purchaseHits;
     engine::Ref<InventoryItem> reqItem;
+    engine::Ref<GameBox> gameBox;  // shows the required-weapon notice; none shows nothing
     engine::Ref<engine::Button> ivButton;
     engine::Ref<engine::GameObject> ivTutorialIndicator;
     engine::Ref<engine::Image> moveImage;
@@ -121,6 +133,7 @@ public:
 private:
     engine::Routine DirectApply(Enum::InventoryType type, float amount);
     engine::Routine Fly();
+    void GameBox_PositiveClick();
 
     static inline engine::Ref<InventorySystem> instance_;
     engine::RoutineHandle directUse_;
@@ -128,7 +141,7 @@ private:
     engine::Vec3 iconHome_{0.0f};  // where the icon rests between flights
     bool iconHomeKnown_ = false;
     float resumeScale_ = 1.0f;  // the time scale found when the panel opened
-    bool pointerPaused_ = false;  // the second-mission pointer set the scale to 0
+    bool selfPaused_ = false;  // the second-mission pointer or the required-weapon notice paused the game
     bool subscribed_ = false;
 };
 

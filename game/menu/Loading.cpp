@@ -38,13 +38,20 @@ void Loading::LoadMainMenu() {
 void Loading::LoadScene(const std::string& SceneName) {
     AdsManager* ads = AdsManager::Instance();
     ShowAds = SceneName == "GamePlay";
-    if (ShowAds && ads) ads->ShowBannerTop();
+    if (ads) {
+        // The banner belongs to the gameplay scene: it leaves with it.
+        if (ShowAds) ads->ShowBannerTop();
+        else ads->HideBanner();
+    }
     Begin(engine::Scenes().LoadSceneAsync(SceneName));
     if (ads) ads->SetEventWithParam("Loading ", SceneName, 0);
 }
 
 void Loading::LoadScene(int SceneIndex) {
     ShowAds = false;
+    if (AdsManager* ads = AdsManager::Instance();
+        ads && engine::Scenes().NameOfBuildIndex(SceneIndex) != "GamePlay")
+        ads->HideBanner();
     Begin(engine::Scenes().LoadSceneAsync(SceneIndex));
 }
 

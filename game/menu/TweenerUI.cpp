@@ -14,6 +14,7 @@ void Tweens::Reflect(engine::Reflector& r) {
     r.Field("tweenType", tweenType);
     r.Field("type", type);
     r.Field("pingPong", pingPong);
+    r.Field("unscaledTime", unscaledTime);
 }
 
 void TweenerUI::Reflect(engine::Reflector& r) {
@@ -40,6 +41,7 @@ void SnapTween(engine::GameObject& element, const Tweens& tween) {
 namespace {
 void Shape(engine::TweenHandle handle, const Tweens& tween, float delay) {
     handle.SetEase(tween.type);
+    if (tween.unscaledTime) handle.SetUnscaledTime();
     if (delay > 0.0f) handle.SetDelay(delay);
     if (tween.pingPong) handle.SetLoopPingPong(100);
 }
@@ -63,6 +65,7 @@ void StartTween(engine::GameObject& element, const Tweens& tween, float delay) {
                 if (turn[i] != 0.0f) {
                     engine::TweenHandle h = engine::Tween::RotateAround(t, axes[i], turn[i], tween.speed);
                     h.SetEase(tween.type);
+                    if (tween.unscaledTime) h.SetUnscaledTime();
                     if (delay > 0.0f) h.SetDelay(delay);
                 }
             break;

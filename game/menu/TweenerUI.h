@@ -22,6 +22,7 @@ struct Tweens {
     TweenType tweenType = TweenType::position;
     engine::Ease type = engine::Ease::Linear;
     bool pingPong = false;  // position and scale loop back and forth 100 times
+    bool unscaledTime = false;  // runs on while the game stands still (time scale 0), as popups must
 
     void Reflect(engine::Reflector& r);
 };

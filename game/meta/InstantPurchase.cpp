@@ -99,7 +99,11 @@ engine::Routine InstantPurchase::DialogBox(bool isActive) {
             engine::GetTime().TimeScale(resumeScale_);
         }
         if (PopUpAnimator) PopUpAnimator->SetTrigger("Out");
+        // Hidden once its way out has played; a new offer meanwhile stops this
+        // routine and keeps the view.
+        if (PopUpAnimator) co_await engine::WaitForSecondsRealtime(animationSpeed);
         if (instantItem) instantItem->gameObject()->SetActive(false);
+        co_return;
     }
     co_await engine::WaitForSecondsRealtime(animationSpeed);
 }

@@ -1,8 +1,10 @@
 #include "game/player/LookSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Api.h"
+#include "game/missions/SoundController.h"
 
 Vendrel::GameController::PlayerSettings* TakeLookSettings(float& aimSens, float& normalSens,
                                                           std::shared_ptr<const bool>& aim) {
@@ -16,3 +18,7 @@ Vendrel::GameController::PlayerSettings* TakeLookSettings(float& aimSens, float&
 }
 
 float LookEase(float smoothFactor) { return std::min(1.0f, engine::GetTime().DeltaTime() * 25.0f / smoothFactor); }
+
+float LookScale() {
+    return std::exp2(2.0f * (std::clamp(Vendrel::SoundController::getSensitivity(), 0.0f, 1.0f) - 0.5f));
+}

@@ -10,5 +10,9 @@
 Vendrel::GameController::PlayerSettings* TakeLookSettings(float& aimSens, float& normalSens,
                                                           std::shared_ptr<const bool>& aim);
 
+// The player's look-speed setting (0 ... 1, 0.5 as shipped) as a factor of the
+// sensitivities: half as fast at 0, twice as fast at 1.
+[[nodiscard]] float LookScale();
+
 // This frame's share of the way to the target rotation (at most all of it).
 [[nodiscard]] float LookEase(float smoothFactor);

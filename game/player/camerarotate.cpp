@@ -25,7 +25,7 @@ void camerarotate::Start() {
 void camerarotate::LateUpdate() {
     if (!isSwipe) return;
     const bool aiming = aim_ && *aim_;
-    sensitivityY = aiming ? aimSens : normalSens;
+    sensitivityY = (aiming ? aimSens : normalSens) * LookScale();
     idleSway = aiming ? 0.0f : 0.01f;
     const engine::Time& time = engine::GetTime();
     rotationY = ClampAngle(rotationY + yValue * sensitivityY, minimumY, maximumY);

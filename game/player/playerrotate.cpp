@@ -24,7 +24,7 @@ void playerrotate::Start() {
 
 void playerrotate::LateUpdate() {
     if (!isSwipe) return;
-    sensitivityX = aim_ && *aim_ ? aimSens : normalSens;
+    sensitivityX = (aim_ && *aim_ ? aimSens : normalSens) * LookScale();
     rotationX = ClampAngle(rotationX + xValue * sensitivityX, minimumX, maximumX);
     if (climbing) {
         tRotation = originalRotation = ladderrotation = engine::LookRotation(ladderforward, engine::kUp);

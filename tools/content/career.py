@@ -16,6 +16,7 @@ import json
 import math
 
 from contentfile import write
+from weapons_table import FLASHLIGHT_INDEX
 
 # Store prices, as content/assets/InventoryDetail.json has them (make_inventory.py).
 PRICE = {"Pistol2": 500, "Pistol3": 800, "SMG": 2000, "SMG3": 2800, "M64C": 6000}
@@ -257,6 +258,13 @@ def check_economy():
 
 RECORD = ["No", "Title", "Detail", "Cash", "Xp", "Enemy", "Time", "Gun"]
 
+# From the fourth mission on, where the dead climb out of the dark ground, a
+# player carries a flashlight into every run: it is in hand when a run starts.
+# A bonus applies while its mission is the newest unlocked, hence one entry per
+# mission. It is no store item, so the menu offers nothing for it afterwards.
+BONUS_WEAPONS = [{"name": "Flashlight", "mission": n, "weaponIndex": FLASHLIGHT_INDEX, "inventoryType": "None"}
+                 for n in range(4, 11)]
+
 if __name__ == "__main__":
     check_economy()
     check_walks()
@@ -266,6 +274,7 @@ if __name__ == "__main__":
     fields["detail"]["totalMissions"] = len(MISSIONS)
     fields["detail"]["selectedMission"] = {k: MISSIONS[0][k] for k in RECORD}
     fields["missions"] = [{k: m[k] for k in RECORD} for m in MISSIONS]
+    fields["bonusWeapons"] = BONUS_WEAPONS
     write("content/assets/GameData.json", game_data)
     write("content/assets/Loadouts.json", {"type": "Loadouts", "fields": {"missions": [
         {"No": m["No"], **m["loadout"]} for m in MISSIONS]}})

@@ -2,7 +2,7 @@
 group, owned entries first, the details panel with its upgrade bars), the two
 quick slots, the crate's pick entries, the flying icon, the second-mission
 pointer, and the instant offer. make_gameplay.py places what build() returns."""
-from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, rect, stretch, text
+from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, popup_animation, rect, stretch, text
 
 # Tabs in the order shown: (group, caption, icon).
 GROUPS = [("Pistol", "PISTOLS", "GroupPistol"), ("ShotGun", "SHOTGUNS", "GroupShotgun"),
@@ -150,14 +150,14 @@ def build(new_id, inventory_button):
         "purchaseHits": required, "ivButton": inventory_button, "ivTutorialIndicator": pointer, "moveImage": icon,
         "moveSpeed": 2}}
 
-    offer_id, view = new_id(), new_id()
+    offer_id, view, box = new_id(), new_id(), new_id()
     o = {k: new_id() for k in ("title", "name", "detail", "icon", "pos", "neg")}
     offer_panel = {"name": "Offer", "id": None, "active": False, "components": [
         stretch(), image((0, 0, 0, 0.6)),
         {"type": "InstantPurchaseItem", "id": view, "fields": {
             "title": o["title"], "name": o["name"], "detail": o["detail"], "icon": o["icon"],
-            "postiveButtonText": o["pos"], "negativeButtonText": o["neg"]}}],
-        "children": [{"name": "Box", "components": [rect((0.5, 0.5), (0, 0), (1000, 600)), image((0.1, 0.11, 0.14, 1))], "children": [
+            "postiveButtonText": o["pos"], "negativeButtonText": o["neg"]}}, *popup_animation(box)],
+        "children": [{"name": "Box", "id": box, "components": [rect((0.5, 0.5), (0, 0), (1000, 600)), image((0.1, 0.11, 0.14, 1))], "children": [
             _text_obj("Title", o["title"], (0.5, 1), (0, -60), (940, 70), "", 38, AMBER),
             {"name": "Icon", "id": o["icon"], "components": [rect((0.5, 0.5), (-250, 20), (360, 200)), image(WHITE, False, {"preserveAspect": True})]},
             _text_obj("Name", o["name"], (0.5, 0.5), (200, 70), (500, 60), "", 36),

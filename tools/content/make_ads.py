@@ -5,7 +5,7 @@ the dialog box (and the consent dialog built on it), the loading screen the
 manager places for scene changes, and the menu's message box.
 Run from the repository root; the outputs are committed."""
 from contentfile import write
-from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, rect, stretch, text
+from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, popup_animation, rect, stretch, text
 
 PANEL = (0.1, 0.12, 0.16, 1)
 
@@ -39,7 +39,7 @@ page = {"object": {"name": "Ad Page", "components": [
 write("content/templates/AdPage.json", page)
 
 # --- dialog box -----------------------------------------------------------------
-BOX, HEADING, MESSAGE, PICTURE2, POSITIVE, NEGATIVE, BOTTOM, PRIVACY, PARTNERS = 1, 2, 3, 4, 5, 6, 7, 8, 9
+BOX, HEADING, MESSAGE, PICTURE2, POSITIVE, NEGATIVE, BOTTOM, PRIVACY, PARTNERS, D_PANEL = 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
 
 
 def dialog(name, extra_children=(), extra_components=(), bottom_line=False):
@@ -48,8 +48,8 @@ def dialog(name, extra_children=(), extra_components=(), bottom_line=False):
         {"type": "DialogBox", "id": BOX, "fields": {
             "headingText": HEADING, "instructionText": MESSAGE, "displayImage": PICTURE2, "positiveButton": POSITIVE,
             "negativeButton": NEGATIVE, "bottomLineText": BOTTOM, "hasBottomLine": bottom_line}},
-        *extra_components],
-        "children": [{"name": "Panel", "components": [rect((0.5, 0.5), (0, 0), (1100, 640)), image(PANEL)], "children": [
+        *extra_components, *popup_animation(D_PANEL)],
+        "children": [{"name": "Panel", "id": D_PANEL, "components": [rect((0.5, 0.5), (0, 0), (1100, 640)), image(PANEL)], "children": [
             {"name": "Heading", "id": HEADING, "components": [rect((0.5, 0.5), (120, 230), (800, 90)), text("", 52, AMBER)]},
             {"name": "Message", "id": MESSAGE, "components": [rect((0.5, 0.5), (120, 50), (820, 240)),
                                                             wrapped("", 36)]},
@@ -87,13 +87,13 @@ loading = {"object": {"name": "Loading Screen", "components": [
 write("content/templates/Loading.json", loading)
 
 # --- the menu's message box -------------------------------------------------------
-(G_BAR, G_TITLE, G_DETAIL, G_ICON, G_POS, G_POS_T, G_NEG, G_NEG_T, G_EXIT) = range(1, 10)
+(G_BAR, G_TITLE, G_DETAIL, G_ICON, G_POS, G_POS_T, G_NEG, G_NEG_T, G_EXIT, G_PANEL) = range(1, 11)
 game_box = {"object": {"name": "GameBox", "active": False, "components": [
     stretch(), image(DIM),
     {"type": "GameBox", "fields": {"TopBarTitle": G_BAR, "title": G_TITLE, "detail": G_DETAIL, "Icon": G_ICON,
                                    "positiveButton": G_POS, "positiveButtonText": G_POS_T, "negativeButton": G_NEG,
-                                   "negativeButtonText": G_NEG_T, "exitButton": G_EXIT}}],
-    "children": [{"name": "Panel", "components": [rect((0.5, 0.5), (0, 0), (1000, 620)), image(PANEL)], "children": [
+                                   "negativeButtonText": G_NEG_T, "exitButton": G_EXIT}}, *popup_animation(G_PANEL)],
+    "children": [{"name": "Panel", "id": G_PANEL, "components": [rect((0.5, 0.5), (0, 0), (1000, 620)), image(PANEL)], "children": [
         {"name": "Top Bar", "components": [rect((0.5, 1), (0, -45), (1000, 90)), image(DARK)], "children": [
             {"name": "Text", "id": G_BAR, "components": [stretch(), text("", 42, AMBER)]}]},
         {"name": "Title", "id": G_TITLE, "components": [rect((0.5, 0.5), (0, 160), (900, 70)), text("", 44)]},

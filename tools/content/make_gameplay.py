@@ -9,7 +9,7 @@ from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
 import inventory_hud
-from weapons_table import WEAPONS
+from weapons_table import FLASHLIGHT, FLASHLIGHT_INDEX, WEAPONS
 import props
 from wolf_rig import dog_button, wolf
 
@@ -44,6 +44,7 @@ AMMO_TEXT, GRENADE_TEXT, WEAPON_CAMERA, SELECTOR_SRC, SWITCH_SRC, GRENADE_ARM, G
 WOLF_BUTTON, WOLF_SOURCE, WOLF_MOUTH = 97, 98, 99
 MARKERS = {"Front": 86, "Right": 87, "Back": 88, "Left": 89}
 INV_BUTTON = 100
+GAME_BOX = 101
 
 
 
@@ -60,7 +61,7 @@ def slider(name, pos, oid):
 
 # --- the player's weapons -----------------------------------------------------
 
-MELEE = {"baseballbat", "knife", "chainsaw"}  # no ammunition
+MELEE = {"baseballbat", "flashlight", "knife", "chainsaw"}  # no ammunition
 # Launchers spawn a projectile template instead of firing rays.
 LAUNCHERS = {"slugger", "pulser", "RPG"}
 MELEE_RANGE = 3
@@ -101,6 +102,10 @@ def behaviour_parts(behaviour, shot, reload):
         return shot, clips, {**grips, "fireSounds": [sound("knife_swing_1"), sound("knife_swing_2")]}, []
     if behaviour == "baseballbat":
         return shot, [], {"fireAnims": ["fire"], "fireSounds": [sound("knife_swing_1")]}, []
+    if behaviour == "flashlight":
+        beam = {"name": "Beam", "layer": 8, "position": [0, 0.05, 0.6], "components": [
+            {"type": "Light", "fields": {"type": "Point", "color": [1.0, 0.95, 0.8], "intensity": 2.0, "range": 9}}]}
+        return shot, [], {"fireAnims": ["fire"], "fireSounds": [sound("knife_swing_1")]}, [beam]
     if behaviour == "chainsaw":
         # The blade volume hurts what it touches (damage per second); the player's mover carries it.
         blade_src = new_id()
@@ -167,12 +172,14 @@ melee_arm = {"name": "Melee Arm", "id": MELEE_ARM, "layer": 8, "active": False, 
         {"type": "CharacterRig", "fields": {"kind": "PlayerArms", "weapon": "Melee"}}]}]}
 
 weapon_objects, weapon_store = [], []
-for i, w in enumerate(WEAPONS):
+for i, w in enumerate(WEAPONS + [FLASHLIGHT]):
     obj, entry = weapon_object(*w)
     entry["Index"] = i
     weapon_objects.append(obj)
     weapon_store.append(entry)
-WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS]
+assert weapon_store[FLASHLIGHT_INDEX]["transform"] == weapon_objects[FLASHLIGHT_INDEX]["id"]
+weapon_objects[FLASHLIGHT_INDEX]["name"] = weapon_store[FLASHLIGHT_INDEX]["name"] = "Flashlight"
+WEAPON_ICONS = [{"asset": f"sprites/{w[0]}.json"} for w in WEAPONS + [FLASHLIGHT]]
 
 hud_children = [
     {"name": "Crosshair", "id": CROSSHAIR, "components": [rect((0.5, 0.5), (0, 0), (64, 64)), image((1, 1, 1, 0.9), False, sprite="Crosshair")]},
@@ -236,6 +243,8 @@ hud_children = [
 inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_panel, offer = inventory_hud.build(
     new_id, INV_BUTTON)
 hud_children += inventory_widgets + inventory_icons
+# The message box tells of a weapon the mission requires and the player lacks.
+inventory_system["fields"]["gameBox"] = GAME_BOX
 
 pause = panel("Pause", (0, 0, 0, 0.7), [
     label("PAUSED", 64, WHITE, None, "Title"),
@@ -291,7 +300,8 @@ canvas = {"name": "Canvas", "components": [
     {"type": "HudInput", "fields": {"display": UI}}, inventory_system, offer],
     "children": [
         {"name": "HUD", "id": HUD_SCREEN, "components": [stretch()], "children": hud_children},
-        inventory_panel, offer_panel, pause, revive, completed, failed,
+        inventory_panel, offer_panel, {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
+        pause, revive, completed, failed,
         {"name": "Loading", "active": False, "components": [stretch(), image((0, 0, 0, 1)), {"type": "Loading", "id": LOADING}],
          "children": [label("LOADING", 48)]},
         {"name": "Fader", "active": False, "components": [stretch(), image((0, 0, 0, 0), False),

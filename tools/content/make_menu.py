@@ -129,7 +129,7 @@ def xp_bar():
                 caption("Level", "1", (40, 0), (70, 70), 30, (0.1, 0.1, 0.1, 1), anchor=(0, 0.5), oid=level),
                 caption("Caption", "LEVEL", (130, 14), (120, 36), 24, anchor=(0, 0.5)),
                 caption("Count", "00", (250, 16), (300, 34), 24, AMBER, anchor=(0, 0.5), oid=count),
-                caption("Gain", "", (250, 50), (300, 34), 24, GREEN, anchor=(0, 0.5), oid=gain)]}
+                caption("Gain", "", (480, -14), (140, 34), 24, GREEN, anchor=(0, 0.5), oid=gain)]}
 
 
 def top_bar():

@@ -161,6 +161,8 @@ def zombie(name, rig, zombie_type, ragdoll=False):
         *[{"type": "AttackSMB", "fields": {"stateName": s, "isGiveDamage": True, "damageAmt": damage,
                                             "attackStartTime": start, "attackEndTime": end}}
           for s, _, start, end, damage in STRIKES],
+        # The hit reaction holds the limbs on the pose, kinematic and weightless, until a death lets them go.
+        *([{"type": "TestRagdol", "fields": {"hitTime": 0.5, "force": 40}}] if ragdoll else []),
     ], "children": [] if ragdoll else [
         {"name": "Standing Body", "id": STANDING_ID, "active": not crawls, "children": STANDING},
         {"name": "Crawling Body", "id": CRAWLING_ID, "active": crawls, "children": CRAWLING},

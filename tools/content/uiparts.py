@@ -79,3 +79,16 @@ def panel(name, color, children, active=True, oid=None, comps=None):
 
 WHITE, DARK, RED, BLUE, GREEN, AMBER = (1, 1, 1, 1), (0.05, 0.06, 0.08, 0.75), (0.8, 0.2, 0.15, 0.85), \
     (0.2, 0.45, 0.8, 0.85), (0.2, 0.65, 0.3, 0.85), (0.95, 0.7, 0.15, 0.9)
+
+
+def popup_animation(target):
+    """Components that grow the popup's box `target` in whenever the popup shows
+    (the popup graph's "In") and shrink it again on its "Out" trigger, in real
+    time so that they play on a paused game too."""
+    def scale(state, start, end, ease):
+        return {"state": state, "element": target, "tweens": [{
+            "initialVector": [start, start, 1], "finalVector": [end, end, 1], "speed": 0.25, "tweenType": "scale",
+            "type": ease, "unscaledTime": True}]}
+    return [{"type": "Animator", "fields": {"controller": {"asset": "animators/PopUp.json"}, "unscaledTime": True}},
+            {"type": "StateTweens", "fields": {"entries": [scale("In", 0.6, 1, "OutBack"),
+                                                          scale("Out", 1, 0.6, "InBack")]}}]

@@ -31,3 +31,8 @@ WEAPONS = [
     ("ChainSaw", "Melee", "chainsaw", 80, 1, 0, 0.5, 0, "knife_swing_2", 1, 0.1),
     ("Knife", "Melee", "knife", 35, 1, 0, 0.45, 0, "knife_swing_2", 1, 0.1),
 ]
+
+# Carried beside them with no store item of its own: the bonus weapon of a
+# mission (career.py). It swings like the bat and reads the bat's upgrades.
+FLASHLIGHT = ("Bat", "Melee", "flashlight", 45, 1, 0, 0.6, 0, "knife_swing_1", 1, 0.1)
+FLASHLIGHT_INDEX = len(WEAPONS)  # its place among the carried weapons

@@ -82,6 +82,46 @@ TEST_F(OffscreenTest, LightsBrightenLitSurfacesWhileEnabledAndFollowTheirIntensi
     EXPECT_LT(dim, lit - 0.1f);
 }
 
+TEST_F(OffscreenTest, LowerQualityLevelsDrawTheSceneAtALowerResolution) {
+    MakeCamera("Camera", {0, 0, 0}, CameraClear::SolidColor, kBlue);
+    MakeShape("Cube", {0.13f, 0.07f, 5}, Vec3(1.0f), MakeMaterial(kRed));
+    // Stretched up, a smaller picture blends the colours along the cube's edges.
+    auto blended = [&](int level) {
+        rt.Quality().Level(level);
+        const engine::Bitmap frame = Frame();
+        int count = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const Color c = frame.At(x, kHeight / 2);
+            if (!Near(c, kRed, 0.05f) && !Near(c, kBlue, 0.05f)) ++count;
+        }
+        EXPECT_TRUE(Near(Centre(frame), kRed)) << level;
+        return count;
+    };
+    EXPECT_EQ(blended(2), 0) << "High draws at full size";
+    EXPECT_GE(blended(1), 1);
+    EXPECT_GE(blended(0), 2);
+}
+
+TEST_F(OffscreenTest, LowerQualityLevelsLightWithFewerLamps) {
+    MakeCamera("Camera", {0, 0, 0}, CameraClear::SolidColor, kBlue);
+    MakeShape("Wall", {0, 0, 4}, {6, 6, 1}, MakeMaterial(kWhite, false));
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject* lamp = rt.CreateObject("Lamp");
+        lamp->transform()->Position({0.1f * float(i) - 0.35f, 0, 2});
+        auto* light = lamp->AddComponent<engine::Light>();
+        light->Range(5);
+        light->Intensity(0.08f);
+    }
+    float brightness[3];
+    for (int level = 0; level < 3; ++level) {
+        rt.Quality().Level(level);
+        brightness[level] = Brightness(Centre(Frame()));
+    }
+    // Low takes two lamps, Medium four, High all eight.
+    EXPECT_GT(brightness[1], brightness[0] + 0.05f);
+    EXPECT_GT(brightness[2], brightness[1] + 0.08f);
+}
+
 TEST_F(OffscreenTest, SkyGradientAndFogComeFromTheSceneSettings) {
     MakeCamera("Camera", {0, 0, 0}, CameraClear::Sky, kBlack);
     engine::GameObject* world = rt.CreateObject("World");

@@ -248,6 +248,25 @@ TEST_F(Ads, LoadingTheGameplaySceneShowsTheBannerFiresTheLoadingPlacementOnceAnd
     EXPECT_NE(analytics.find(R"("event":"Loading ","param":"GamePlay")"), std::string::npos);
 }
 
+TEST_F(Ads, TheGameplayBannerLeavesWithTheGameplaySceneAndOnlyItsLoadFiresAPlacement) {
+    net->Ready(AdUnit::Interstitial, true);
+    auto loadAndWait = [&](auto scene, const char* name) {
+        ads->LoadScene(scene);
+        for (int i = 0; i < 10 && engine::Scenes().ActiveScene().Name() != name; ++i) t.Frames(1);
+        ASSERT_EQ(engine::Scenes().ActiveScene().Name(), name);
+        if (net->Showing()) End(AdResult::Completed);
+    };
+    loadAndWait("GamePlay", "GamePlay");
+    EXPECT_TRUE(net->BannerVisible());
+    loadAndWait("MainMenu", "MainMenu");
+    EXPECT_FALSE(net->BannerVisible()) << "the menu shows no gameplay banner";
+    loadAndWait("GamePlay", "GamePlay");
+    EXPECT_TRUE(net->BannerVisible()) << "the next mission shows it again";
+    loadAndWait(0, engine::Scenes().NameOfBuildIndex(0).c_str());  // the pause screen's way home
+    EXPECT_FALSE(net->BannerVisible());
+    EXPECT_EQ(net->Shows(AdUnit::Interstitial), 2) << "one per gameplay load, none for the others";
+}
+
 TEST_F(Ads, AFailedLoadShowsAMessageAndPutsThePlayerBack) {
     ads->LoadScene("NoSuchScene");
     engine::Ref<Vendrel::Loading> screen(canvas->GetComponentInChildren<Vendrel::Loading>());

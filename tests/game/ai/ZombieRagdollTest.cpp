@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/CharacterRig.h"
+#include "game/ai/TestRagdol.h"
 #include "game/weapons/raycastfire.h"
 
 namespace {
@@ -108,6 +109,43 @@ TEST_F(ZombieRagdoll, AShotgunBlastThatKillsAWalkerThrowsItBack) {
     t.Frames(90);
     EXPECT_LT(Node(*zombie, CharacterRig::Head)->Position().y, 0.6f) << "lying";
     EXPECT_GT(Node(*zombie, CharacterRig::Hips)->Position().z, hipsBefore + 0.1f) << "thrown away from the gun";
+}
+
+// The walker's hit reaction holds its limbs kinematic and weightless; a death
+// must give them gravity back, and a hit reaction still running then must not
+// take the fallen body back onto the pose.
+TEST_F(ZombieRagdoll, UnderItsHitReactionADeathStillFallsAndStaysDown) {
+    auto* floor = t.runtime.CreateObject("Floor");
+    floor->transform()->Position({0, -0.5f, 0});
+    floor->AddComponent<engine::BoxCollider>()->Size({20, 1, 20});
+    playerObject->transform()->Position({0, 0, -6});
+    ZombiesManger* zombie = Spawn("RagdollZombie", {0, 0, 0}, false);
+    Begin();
+    t.Frames(2);
+    auto* reaction = zombie->GetComponent<TestRagdol>();
+    ASSERT_NE(reaction, nullptr) << "the template places the hit reaction on the ragdoll walker";
+    const auto bodies = zombie->gameObject()->GetComponentsInChildren<engine::Rigidbody>();
+    ASSERT_EQ(reaction->rigidbodies.size(), bodies.size());
+    for (engine::Rigidbody* b : bodies) EXPECT_FALSE(b->UseGravity());
+
+    // A hit reaction frees the head, and the next shot kills.
+    CharacterRig& rig = *zombie->GetComponent<CharacterRig>();
+    reaction->hitObject = Node(*zombie, CharacterRig::Head)->gameObject()->GetComponentInParent<engine::Rigidbody>();
+    reaction->direction = {0, 0, 1};
+    reaction->IsHit = true;
+    t.Frames(1);
+    const float headBefore = Node(*zombie, CharacterRig::Head)->Position().y;
+    Shoot(*zombie, HitPart::Chest, 150.0f);
+    ASSERT_FALSE(zombie->isAlive);
+    for (engine::Rigidbody* b : bodies) {
+        EXPECT_FALSE(b->IsKinematic());
+        EXPECT_TRUE(b->UseGravity());
+    }
+    t.Frames(90);  // past the reaction's hitTime
+    EXPECT_LT(Node(*zombie, CharacterRig::Head)->Position().y, headBefore - 0.8f) << "it fell";
+    EXPECT_FALSE(reaction->hitObject->IsKinematic()) << "the reaction's end leaves the dead body to physics";
+    EXPECT_FALSE(zombie->GetComponent<engine::Animator>()->Enabled());
+    EXPECT_FALSE(rig.RagdollRoot()->IsKinematic());
 }
 
 }  // namespace

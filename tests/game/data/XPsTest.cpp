@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Api.h"
@@ -60,6 +61,23 @@ TEST_F(Bar, ThresholdsFillOrLevelUpOnceAndDropTheRest) {
         EXPECT_FLOAT_EQ(fill->FillAmount(), c.fill) << c.xp;
         EXPECT_EQ(prefs().GetInt("GameXP"), c.xpAfter) << c.xp;
         t.runtime.DestroyImmediate(bar->gameObject());
+    }
+}
+
+TEST_F(Bar, EveryGainShowsItsLabelUntilItLands) {
+    Make();
+    auto* labelObject = t.runtime.CreateObject("Gain", bar->transform());
+    labelObject->AddComponent<engine::RectTransform>();
+    bar->countUpdate = labelObject->AddComponent<engine::Text>();
+    t.Frames(60 + 2 + 30);  // the start's own gain of 0 has landed
+    EXPECT_FALSE(labelObject->ActiveSelf());
+    for (int gain : {40, 7}) {
+        bar->UpdateXps(gain);
+        t.Frames(1);
+        EXPECT_TRUE(labelObject->ActiveSelf()) << gain;
+        EXPECT_EQ(bar->countUpdate->Value(), fmt::format("+ {:02}", gain));
+        t.Frames(60 + 30);
+        EXPECT_FALSE(labelObject->ActiveSelf()) << gain;
     }
 }
 

@@ -90,6 +90,30 @@ TEST_F(HudKeys, AClickOnAControlIsTheControlsNotAShot) {
     EXPECT_TRUE(Active("Canvas/Pause"));
 }
 
+// The click that closes the pause screen is the screen's, even when it is
+// quicker than a frame and the screen is gone by the time the game reads it.
+TEST_F(HudKeys, TheClickOnResumeFiresNoShot) {
+    Seconds(1.0);
+    const int before = Selector().currentammo;
+    for (bool withinOneFrame : {true, false}) {
+        Vendrel::GameController::Display()->OnPausedButtonClick();
+        t.Frames(1);
+        engine::GameObject* resume = engine::ScenarioRunner::FindByPath("Canvas/Pause/Resume");
+        ASSERT_NE(resume, nullptr);
+        t.runtime.Get<engine::UiSystem>().Refresh(false);
+        const engine::UiRect r = resume->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Vec2 at(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        input->PointerDown(engine::InputSystem::kMousePointer, at);
+        if (!withinOneFrame) t.Frames(1);
+        input->PointerUp(engine::InputSystem::kMousePointer, at);
+        Seconds(0.5);
+        EXPECT_FALSE(Active("Canvas/Pause")) << withinOneFrame;
+        EXPECT_FLOAT_EQ(t.runtime.GetTime().TimeScale(), 1.0f);
+        EXPECT_EQ(Selector().currentammo, before) << withinOneFrame;
+        EXPECT_FALSE(settings->fire1);
+    }
+}
+
 // A press and release between two frames still fires once: clicks and key taps
 // are latched until the frame that reads them.
 TEST_F(HudKeys, ClicksAndTapsShorterThanAFrameEachFireAShot) {

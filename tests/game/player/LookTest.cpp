@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "game/missions/GameController.h"
+#include "game/missions/SoundController.h"
 #include "game/missions/TouchHandler.h"
 #include "game/player/camerarotate.h"
 #include "game/player/playerrotate.h"
@@ -85,6 +86,25 @@ TEST_F(Look, DragPixelsTurnByTheSensitivityPerTenPixels) {
         area->OnEndDrag(finger);
         t.Frames(1);
     }
+}
+
+TEST_F(Look, TheStoredLookSpeedScalesBothRotations) {
+    auto* sounds = t.runtime.CreateObject("Sounds")->AddComponent<Vendrel::SoundController>();
+    struct Case {
+        float setting, yaw, pitch;  // a drag of (10, 20) pixels, not aiming
+    } cases[] = {{0.5f, 2, 4}, {1.0f, 4, 8}, {0.0f, 1, 2}, {0.75f, 2.828427f, 5.656854f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        sounds->SetSensitivity(c.setting);
+        body->rotationX = camera->rotationY = 0.0f;
+        BeginDrag();
+        DragFrame({10, 20});
+        EXPECT_FLOAT_EQ(body->rotationX, c.yaw);
+        EXPECT_NEAR(camera->rotationY, c.pitch, 0.011f);
+        area->OnEndDrag(finger);
+        t.Frames(1);
+    }
+    EXPECT_FLOAT_EQ(t.runtime.Prefs().GetFloat("Sensitivity", -1.0f), 0.75f) << "kept for the next launch";
 }
 
 TEST_F(Look, BodyEasesToTheTargetYaw) {
