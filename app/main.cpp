@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--autopilot", autopilot,
                  "play the mission (--mission, default 1) headless with the equipment a player owns by then, "
                  "and print how it went");
-    cli.add_option("--seed", seed, "random seed of the run (default 1)");
+    CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "random seed of the run (default 1; a played window: a fresh one)");
     cli.add_option("--skill", skillName, "autopilot skill: novice, average or expert (default average)")
         ->check(CLI::IsMember({"novice", "average", "expert"}));
     cli.add_option("--time-limit", timeLimit, "autopilot: give up after this many seconds of game time (default 900)")
@@ -99,6 +100,10 @@ int main(int argc, char** argv) {
         app.width = w;
         app.height = h;
     }
+    // A person playing gets new chances every launch (the daily spin's wheel
+    // among them); headless, scripted and pictured runs repeat exactly.
+    if (seedOption->count() == 0 && !app.headless && app.script.empty() && app.screenshot.empty())
+        seed = std::random_device{}();
     app.runtime.seed = seed;
     app.runtime.dataDir = dataDir;
     app.runtime.contentRoot = contentDir;

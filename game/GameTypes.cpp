@@ -54,6 +54,12 @@
 #include "game/menu/TypeWritingEffect.h"
 #include "game/menu/UIBaseRotation.h"
 #include "game/meta/AchievementItem.h"
+#include "game/meta/CheckDailyBonuns.h"
+#include "game/meta/DailyBonusController.h"
+#include "game/meta/DailyBonusReward.h"
+#include "game/meta/DailyBonusUiController.h"
+#include "game/meta/DailySpinManager.h"
+#include "game/meta/DailySpinUIController.h"
 #include "game/meta/AchievementsData.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/meta/AchievementsUI.h"
@@ -74,6 +80,7 @@
 #include "game/missions/TouchHandler.h"
 #include "game/missions/UIController.h"
 #include "game/missions/UnlockMessage.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 #include "game/player/LadderVolume.h"
 #include "game/player/TriggerClip.h"
 #include "game/player/camerarotate.h"
@@ -153,6 +160,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<UnlockMessage>("UnlockMessage");
     types.Register<ScreenFader>("ScreenFader");
     types.Register<MissionTutorial>("MissionTutorial");
+    types.Register<WeaponPurchaseTutorial>("WeaponPurchaseTutorial");
     types.Register<PoolingManager>("PoolingManager");
     types.Register<TouchHandler>("TouchHandler");
     types.Register<CustomInputHandler>("CustomInputHandler");
@@ -213,6 +221,12 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<GameBox>("GameBox");
     types.Register<PolicyUI>("PolicyUI");
     types.Register<Loading>("Loading");
+    types.Register<CheckDailyBonuns>("CheckDailyBonuns");
+    types.Register<DailyBonusUiController>("DailyBonusUiController");
+    types.Register<DailyBonusReward>("DailyBonusReward");
+    types.Register<DailyBonusController>("DailyBonusController");
+    types.Register<DailySpinManager>("DailySpinManager");
+    types.Register<DailySpinUIController>("DailySpinUIController");
     types.Register<Achievements::AchievementsManager>("AchievementsManager");
     types.Register<Achievements::AchievementsData>("AchievementsData");
     types.Register<Achievements::AchievementsUI>("AchievementsUI");

@@ -18,16 +18,15 @@
 #include "game/menu/MissionSelection.h"
 #include "game/meta/AchievementsManager.h"
 #include "game/meta/AchievementsUI.h"
+#include "game/meta/CheckDailyBonuns.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 
 namespace Vendrel {
 
 namespace {
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->Value(value);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
 }
 }  // namespace
 
@@ -194,15 +193,14 @@ void MainMenuController::Start() {
     // and nothing more in that run.
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0 && gameData && !gameData->detail.isCollectedStartCash)
         ShowPromotionScreen();
-    // The daily bonus hands over to the welcome panel when it closes; until
-    // it exists the menu asks a second after it opens.
-    Invoke(&MainMenuController::ShowStartReward, 1.0f);
 }
 
-// At a menu start, in this order: the mission upgrade offer, then the mission
-// claim offer (popups over the menu: the claim waits until the upgrade offer
-// closes); under them, once ever when mission `lootBoxLevelNo` is unlocked,
-// the loot-box screen.
+// Everything that comes up by itself at a menu start, in this order: the
+// mission upgrade offer, then the mission claim offer (popups over the menu:
+// the claim waits until the upgrade offer closes); under them, once ever when
+// mission `lootBoxLevelNo` is unlocked, the loot-box screen; a second later,
+// when a day is due, the daily-bonus screen over whatever screen is open
+// (closing it goes back there and hands on to the one-time start cash).
 void MainMenuController::StartOffers() {
     if (!(upgradeIV && upgradeIV->CheckUpgrade())) OnUpgradeOfferClosed();
     const std::string lootKey = "LootBox_" + std::to_string(lootBoxLevelNo);
@@ -210,6 +208,7 @@ void MainMenuController::StartOffers() {
         engine::Prefs().SetInt(lootKey, 1);
         OnLootsButtonClick();
     }
+    if (auto* bonus = GetComponent<CheckDailyBonuns>()) bonus->CheckBonus();
 }
 
 void MainMenuController::OnUpgradeOfferClosed() {
@@ -283,7 +282,7 @@ engine::Routine MainMenuController::Transition(int index) {
     }
     if (screen->hasTopBar && !isTopBar) ShowTopBar();
     if (!screen->hasTopBar && isTopBar) HideTopBar();
-    SetActive(mainPlayer, screen->hasPlayer);
+    engine::SetActive(mainPlayer, screen->hasPlayer);
 }
 
 void MainMenuController::ShowTopBar() {
@@ -311,7 +310,11 @@ void MainMenuController::OnGameModeClick() {
     OpenScreen(screenIndex.gameMode);
     ShowModeSelectionData();
 }
-void MainMenuController::OnInventoryButtonClick(bool /*isPlay*/) { OpenScreen(screenIndex.inventory); }
+void MainMenuController::OnInventoryButtonClick(bool /*isPlay*/) {
+    OpenScreen(screenIndex.inventory);
+    if (WeaponPurchaseTutorial* tutorial = WeaponPurchaseTutorial::Instance())
+        tutorial->StepComplete(WeaponPurchaseTutorial::StepType::Play);
+}
 void MainMenuController::OnCharacterIVButtonClick(bool /*isPlay*/) { OpenScreen(screenIndex.character); }
 
 void MainMenuController::OnPlayButtonClick() {
@@ -420,7 +423,7 @@ engine::Routine MainMenuController::AddCurrencyAnimation(int amountToAd, float s
         spendCurrenyParticles->Emit(15);
         if (auto* source = spendCurrenyParticles->GetComponent<engine::AudioSource>()) source->Play();
     }
-    SetActive(currencyToAdObj, false);
+    engine::SetActive(currencyToAdObj, false);
     UpdateCash();
 }
 
@@ -518,12 +521,12 @@ void MainMenuController::ShowStartReward() {
     if (!gameData || gameData->detail.isCollectedStartCash) return;
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) return;
     gameData->detail.isCollectedStartCash = true;
-    SetActive(welcomeMsgObj, true);
+    engine::SetActive(welcomeMsgObj, true);
     PlayClick();
 }
 
 void MainMenuController::takeStartCashOnClick() {
-    SetActive(welcomeMsgObj, false);
+    engine::SetActive(welcomeMsgObj, false);
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) return;
     {
         // The cash and the flag that it was paid land together.
@@ -590,10 +593,10 @@ engine::Sprite* FlagSprite(const engine::Dropdown* drop, int index) {
 void MainMenuController::OnInfoChangeClcik(bool IsValue) {
     const bool shown = InfoPanel && InfoPanel->ActiveSelf();
     if ((!IsValue && engine::Prefs().GetInt("UpdateInfo", 0) != 0) || shown) {
-        SetActive(InfoPanel, false);
+        engine::SetActive(InfoPanel, false);
         return;
     }
-    SetActive(InfoPanel, true);
+    engine::SetActive(InfoPanel, true);
     if (dropDownImage) dropDownImage->Sprite(FlagSprite(flagDrop.Get(), FlagPref()));
     if (flagDrop) {
         flagDrop->OnValueChanged().RemoveAllListeners();
@@ -653,7 +656,7 @@ void MainMenuController::CommingSoon() {
 
 void MainMenuController::ShowPromotionScreen() {
     ++promotionTime;
-    if (promotionTime == 1 && engine::Prefs().GetInt("GamePromotion", 0) == 0) SetActive(promotionScreen, true);
+    if (promotionTime == 1 && engine::Prefs().GetInt("GamePromotion", 0) == 0) engine::SetActive(promotionScreen, true);
 }
 
 void MainMenuController::OnPromotionButtonClick() {
@@ -662,7 +665,7 @@ void MainMenuController::OnPromotionButtonClick() {
     ClosePromotionScreen();
 }
 
-void MainMenuController::ClosePromotionScreen() { SetActive(promotionScreen, false); }
+void MainMenuController::ClosePromotionScreen() { engine::SetActive(promotionScreen, false); }
 
 void MainMenuController::OnConsentButtonClick() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowConsentPopup();

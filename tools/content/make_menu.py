@@ -6,10 +6,12 @@ content/templates/AchievementsManager.json (the long-lived achievements
 manager with its banner). The mission list comes from career.py.
 Run from the repository root; the outputs are committed."""
 import career
+import daily_rewards
 from contentfile import write
 import loot_screen
 import mission_gates
 import store_screen
+import store_tutorial
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, new_id, panel, rect, stretch, text
 
 SPRITE = "sprites/"
@@ -81,7 +83,7 @@ TOP_BAR, BACK_EXIT, CASH_TEXT, BADGE, WELCOME, MESSAGE, LIFE_FILL, COUNTER = 10,
 GRAPHICS, SOUND_IMG, SENSITIVITY, INFO, NAME_INPUT, FLAG_DROP, DROP_IMAGE, PLAYER_FLAG, PLAYER_NAME = \
     20, 21, 22, 23, 24, 25, 26, 27, 28
 ONLINE, USER_MISSION, BATTLE_LOCK, PROMOTION, MAIN_PLAYER, TRANSITION, XP_BAR = 30, 31, 32, 33, 34, 35, 36
-ACH_BADGE, GAME_BOX = 37, 38
+ACH_BADGE, GAME_BOX, BONUS_UI = 37, 38, 39
 SCREEN_IDS = {}
 
 
@@ -154,13 +156,17 @@ def top_bar():
 
 # --- screens ------------------------------------------------------------------------
 
+SIDE = ((0, 0.5), 230, (380, 84))  # anchor, x and size of the side buttons
+STORE_BUTTON = (SIDE[0], (SIDE[1], 200), SIDE[2])
+
+
 def side_button(name, y, caption_text, method, arg=None, value=None, sprite_name=None, children=None):
     kids = [label(caption_text, 30)]
     if sprite_name:
         kids = [icon("Icon", sprite_name, (45, 0), (60, 60), anchor=(0, 0.5)),
                 {"name": "Label", "components": [rect((0, 0), (40, 0), (-80, 0), anchor_max=(1, 1)),
                                                  text(caption_text, 30)]}]
-    return {"name": name, "components": [rect((0, 0.5), (230, y), (380, 84)), image(BLUE),
+    return {"name": name, "components": [rect(SIDE[0], (SIDE[1], y), SIDE[2]), image(BLUE),
                                           {"type": "Button", "fields": {"onClick": on(method, arg, value)}}],
             "children": kids + (children or [])}
 
@@ -170,7 +176,7 @@ def main_screen():
         rect((1, 1), (-10, -10), (56, 56)), image(RED, False)], "children": [label("00", 26)]}
     left = [
         side_button("Missions", 300, "MISSIONS", "OnMissionButtonClick", sprite_name="Play"),
-        side_button("Store", 200, "STORE", "OnStoreButtonClick", sprite_name="Cash"),
+        side_button("Store", STORE_BUTTON[1][1], "STORE", "OnStoreButtonClick", sprite_name="Cash"),
         side_button("Inventory", 100, "INVENTORY", "OnInventoryButtonClick", "Bool", False, "ButtonInventory"),
         side_button("Game Mode", 0, "GAME MODE", "OnGameModeClick", sprite_name="Card"),
         side_button("Achievements", -100, "ACHIEVEMENTS", "OnAchievementsButtonClick", sprite_name="Trophy",
@@ -211,6 +217,7 @@ def main_screen():
          "children": [label("PLAY", 64)]},
     ]
     o = screen("Main Menu", left + right + centre, color=(0, 0, 0, 0))
+    o["children"][0]["children"].append(store_tutorial_menu)  # dims the menu around STORE
     return o
 
 
@@ -502,10 +509,14 @@ def transition():
 
 # --- the menu scene ------------------------------------------------------------------
 
-store, store_preview, _ = store_screen.build(new_id, back=on("OnExitButtonClicked"))
+store, store_preview, store_component = store_screen.build(new_id, back=on("OnExitButtonClicked"))
 claim_popup, CLAIM_IV, upgrade_popup, UPGRADE_IV = mission_gates.build(new_id)
 store["id"] = new_id()
 SCREEN_IDS["Store"] = store["id"]
+PISTOL_TAB = [t[0] for t in store_screen.TABS].index("Pistol")
+store_tutorial_obj, store_tutorial_menu, store_tutorial_parts = store_tutorial.build(
+    new_id, store_component, PISTOL_TAB, "Pistol", STORE_BUTTON, store_screen.BUY, store_screen.PLAY)
+store["children"][-1:-1] = store_tutorial_parts  # over the tabs, under the no-cash panel
 
 screens = [
     ("Exit", exit_screen(), False),
@@ -513,13 +524,13 @@ screens = [
     ("Inventory", inventory_screen(), True),
     ("Settings", settings_screen(), True),
     ("Store", store, False),  # the store draws its own bar, cash and BACK
-    ("Free Spin", placeholder("Free Spin", "FREE SPIN", "One free spin every day"), True),
+    ("Free Spin", screen("Free Spin", *daily_rewards.spin_screen(new_id, new_id())), True),
     ("Missions", mission_screen(), True),
     ("Loading", loading_screen(), False),
     ("More Games", None, True),
     ("Statistics", stats_screen(), True),
     ("Achievements", achievements_screen(), True),
-    ("Daily Bonus", placeholder("Daily Bonus", "DAILY BONUS", "A gift for every day you come back"), True),
+    ("Daily Bonus", screen("Daily Bonus", *daily_rewards.bonus_screen(new_id, BONUS_UI)), True),
     ("Character", placeholder("Character", "CHARACTER", "Your survivor"), True),
     ("Vehicle", placeholder("Vehicle", "VEHICLE", "Vehicles are not in the field yet"), True),
     ("Loot Store", loot_screen.build(new_id, screen), True),
@@ -550,9 +561,11 @@ del menu_fields["currencyParent"]
 
 canvas = {"name": "Canvas", "components": [
     stretch(), {"type": "Canvas", "fields": {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5}},
-    {"type": "MainMenuController", "id": MENU, "fields": menu_fields}],
+    {"type": "MainMenuController", "id": MENU, "fields": menu_fields}] + daily_rewards.canvas_components(
+        SCREEN_IDS["Daily Bonus"], BONUS_UI),
     "children": [obj for _, obj, _ in screens if obj] + [
         top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(), upgrade_popup, claim_popup,
+        store_tutorial_obj,
         {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
         {"name": "Message", "id": MESSAGE, "active": False, "components": [
             rect((0.5, 0), (0, 140), (1600, 80)), text("", 36, AMBER)]}]}

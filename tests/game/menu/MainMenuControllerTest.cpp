@@ -154,6 +154,8 @@ TEST_F(Menu, AdFreeWindowCountsOnlyWatchedVideos) {
 TEST_F(Menu, StartCashIsPaidOncePerInstall) {
     Open();
     t.Frames(61);
+    EXPECT_FALSE(ActiveAt("Canvas/Welcome"));  // it follows the daily bonus screen
+    menu->ShowStartReward();
     ASSERT_TRUE(ActiveAt("Canvas/Welcome"));
     menu->takeStartCashOnClick();
     menu->takeStartCashOnClick();
@@ -162,6 +164,7 @@ TEST_F(Menu, StartCashIsPaidOncePerInstall) {
     Generic::Instance()->gameData->detail.isCollectedStartCash = false;
     engine::Scenes().LoadScene("MainMenu");
     t.Frames(90);
+    MainMenuController::Instance()->ShowStartReward();
     EXPECT_FALSE(ActiveAt("Canvas/Welcome"));
     EXPECT_EQ(StoredCash(), 350);
 }

@@ -19,6 +19,7 @@ struct MenuScene : ::testing::Test {
     engine::ScriptedAdNetwork* net = nullptr;
     Vendrel::AdsManager* ads = nullptr;
     Vendrel::MainMenuController* menu = nullptr;
+    bool bonusTaken = true;  // today's daily bonus was collected before
 
     // Loads the menu and lets it open its main screen.
     void Open() {
@@ -26,6 +27,7 @@ struct MenuScene : ::testing::Test {
         net = network.get();
         t.runtime.Ads(std::move(network));
         Prefs().SetString("ConsentReceived", "true");
+        if (bonusTaken) testing_support::BonusCollectedNow(t.runtime);
         engine::Scenes().LoadScene("MainMenu");
         t.Frames(2);
         menu = Vendrel::MainMenuController::Instance();

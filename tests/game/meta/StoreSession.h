@@ -36,6 +36,7 @@ public:
         net->Ready(engine::AdUnit::RewardedVideo, true);
         runtime->Ads(std::move(network));
         if (cash >= 0) runtime->Prefs().SetInt("GameCash", cash);
+        testing_support::BonusCollectedNow(*runtime);
         ASSERT_TRUE(runtime->Scenes().LoadScene("MainMenu")) << runtime->Scenes().LastError();
         Frames(2);
         Tap("Canvas/Main Menu/Body/Store");
