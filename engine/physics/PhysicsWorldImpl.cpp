@@ -460,6 +460,7 @@ void WorldImpl::BuildSingle(ColliderSlot& s) {
     p.moving = s.mover || s.owner;
     p.trigger = s.trigger;
     p.dynamic = false;
+    p.queryOnly = !p.moving && !p.trigger;
     p.layer = s.layer;
     p.layerBits = 1u << s.layer;
     int flags = p.moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
@@ -594,7 +595,7 @@ void WorldImpl::RemoveFromWorld(Proxy& p) {
 
 // --- sync -------------------------------------------------------------------------
 
-void WorldImpl::SyncAll() {
+void WorldImpl::SyncSimulated() {
     if (refilter) {
         refilter = false;
         for (const auto& s : colliders)
@@ -604,11 +605,30 @@ void WorldImpl::SyncAll() {
     followers = false;
     for (const auto& s : colliders) {
         if (!s->own.object) continue;
+        if (s->own.queryOnly) {
+            queryOnlyStale = true;
+            continue;
+        }
         SyncSingle(*s);
         followers = followers || (s->body && s->body->proxy.dynamic);
     }
     for (const auto& b : bodies) SyncBody(*b);
     synced = true;
+}
+
+void WorldImpl::SyncQueryOnly() {
+    queryOnlyStale = false;
+    // Index by index: a changed shape detaches and attaches the slot in place.
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderSlot& s = *colliders[i];
+        if (s.own.object && s.own.queryOnly) SyncSingle(s);
+    }
+}
+
+bool WorldImpl::Simulating() const {
+    for (const auto& b : bodies)
+        if (b->proxy.dynamic && b->Rb().isActive()) return true;
+    return false;
 }
 
 void WorldImpl::SyncSingle(ColliderSlot& s) {
@@ -683,7 +703,9 @@ void WorldImpl::Advance(const Time& time) {
     while (accumulator + kStepEpsilon >= PhysicsWorld::kStep && steps < PhysicsWorld::kMaxSubSteps) {
         // Between steps of one frame only the simulation moves things, and
         // only colliders that follow dynamic bodies need another look.
-        if (steps == 0 || followers) SyncAll();
+        if (steps == 0 || followers) SyncSimulated();
+        // Awake bodies may run into hit boxes.
+        if (queryOnlyStale && Simulating()) SyncQueryOnly();
         Substep();
         accumulator -= PhysicsWorld::kStep;
         ++steps;
@@ -943,16 +965,18 @@ int WorldImpl::OverlapSphere(const Vec3& center, float radius, const QueryFilter
 }
 
 bool WorldImpl::MoverAccepts(const ColliderSlot& mover, const Proxy& p) const {
-    return p.owner != static_cast<const Component*>(mover.mover) && !p.trigger && Collides(p.layer, mover.layer);
+    // The layer matrix first: a layer the mover ignores costs one bit test.
+    return Collides(p.layer, mover.layer) && p.owner != static_cast<const Component*>(mover.mover) && !p.trigger;
 }
 
 bool WorldImpl::MoverAccepts(const ColliderSlot& mover, const ColliderSlot& other) const {
-    return &other != &mover && other.owner != mover.mover && !other.trigger && Collides(other.layer, mover.layer);
+    return Collides(other.layer, mover.layer) && &other != &mover && other.owner != mover.mover && !other.trigger;
 }
 
 SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, const Vec3& delta) {
     const float length = glm::length(delta);
     if (!(length > 1e-6f)) return {};
+    if (queryOnlyStale) SyncQueryOnly();
     SweepCallback<MoverAccept> cb(MoverAccept{this, &mover, false}, delta / length);
     world.convexSweepTest(static_cast<const btConvexShape*>(mover.shape.get()), At(from), At(from + delta), cb);
     if (!cb.best) return {};
@@ -960,6 +984,7 @@ SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, c
 }
 
 Vec3 WorldImpl::Depenetrate(ColliderSlot& mover, Vec3 position) {
+    if (queryOnlyStale) SyncQueryOnly();
     btCollisionObject& self = *mover.own.object;
     for (int pass = 0; pass < 4; ++pass) {
         self.setWorldTransform(At(position));

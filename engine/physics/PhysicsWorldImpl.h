@@ -54,6 +54,10 @@ struct Proxy {
     bool trigger = false;
     bool dynamic = false;  // a simulated body
     bool moving = false;   // a body, a character mover or a collider of one
+    // Still and solid: only queries, the character mover and awake bodies
+    // ever look at it, so it is synced when one of them is about to (hit
+    // boxes on an animated character move every frame).
+    bool queryOnly = false;
     int seeker = -1;       // in the broadphase's seekers while it is one
     [[nodiscard]] bool Seeks() const { return dynamic || moving; }
 };
@@ -156,12 +160,19 @@ struct WorldImpl {
     void BodyChanged(BodySlot& body);          // mass, kinematic, gravity, drag
 
     // Transforms to Bullet.
-    void SyncAll();
-    void EnsureSynced() {
-        if (!synced) SyncAll();
+    void SyncAll() {
+        SyncSimulated();
+        SyncQueryOnly();
     }
+    void EnsureSynced() {
+        if (!synced) SyncSimulated();
+        if (queryOnlyStale) SyncQueryOnly();
+    }
+    void SyncSimulated();  // all but the query-only colliders, which it marks stale
+    void SyncQueryOnly();
     void SyncSingle(ColliderSlot& slot);
     void SyncBody(BodySlot& body);
+    [[nodiscard]] bool Simulating() const;  // some dynamic body is awake
 
     // Simulation.
     void Advance(const Time& time);
@@ -218,6 +229,7 @@ struct WorldImpl {
     // checked against).
     bool exactRays = true;
     bool synced = false;     // transforms checked since the frame's last phase
+    bool queryOnlyStale = false;  // query-only colliders left unsynced by the last SyncSimulated
     bool followers = false;  // some single collider follows a dynamic body
     bool refilter = false;   // the layer matrix changed: rebuild every pair
     double lastSeconds = 0.0;
