@@ -73,6 +73,16 @@ TEST(PhysicsCharacterMover, IsBlockedByWallsAndSlidesAlongThem) {
     EXPECT_NEAR(s.Feet().z, 4.0f, 0.2f);
 }
 
+TEST(PhysicsCharacterMover, IsBlockedByStillCollidersThatCodeMovedIntoItsWay) {
+    Player s;
+    engine::BoxCollider* wall = s.Box("Wall", {3, 2, 30}, {1, 4, 20});  // off to the side
+    s.Walk({1, 0, 0}, 0.5f);
+    wall->transform()->Position({3, 2, 0});  // as animation moves a hit box, with no query in between
+    s.Walk({4, 0, 0}, 1.5f);
+    EXPECT_NEAR(s.Feet().x, 2.0f, 0.05f);
+    EXPECT_LE(s.Feet().x, 2.0f);
+}
+
 TEST(PhysicsCharacterMover, ClimbsStepsUpToItsStepOffset) {
     struct Case {
         float step;
