@@ -2,12 +2,21 @@
 // the arena's navmesh: brains, crowd, physics (hit colliders follow their
 // bodies), animation and the player's own update. No drawing. Each frame is
 // timed on its own: the median and the 99th percentile are the figures, and
-// p99/median shows the hitches.
+// p99/median shows the hitches. Each frame is timed twice: on the wall clock
+// (what a player waits) and on the thread's CPU clock (the frame's own work,
+// without the time a busy machine takes the core away); both are reported.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "HordeScene.h"
 
 namespace {
+
+std::chrono::nanoseconds ThreadCpu() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
 
 void BM_GameplayFrameWithHorde(benchmark::State& state) {
     bench_support::HordeScene scene(int(state.range(0)));
@@ -15,11 +24,13 @@ void BM_GameplayFrameWithHorde(benchmark::State& state) {
         state.SkipWithError(scene.error.c_str());
         return;
     }
-    bench_support::FrameTimes times;
+    bench_support::FrameTimes times, cpu;
     for (auto _ : state) {
+        const auto cpuStart = ThreadCpu();
         const auto start = std::chrono::steady_clock::now();
         scene.rt.Step(1.0 / 60.0);
         const auto took = std::chrono::steady_clock::now() - start;
+        cpu.Add(ThreadCpu() - cpuStart);
         times.Add(took);
         state.SetIterationTime(std::chrono::duration<double>(took).count());
     }
@@ -27,6 +38,9 @@ void BM_GameplayFrameWithHorde(benchmark::State& state) {
     state.counters["median_us"] = median;
     state.counters["p99_us"] = p99;
     state.counters["p99/median"] = median > 0.0 ? p99 / median : 0.0;
+    const double cpuMedian = cpu.Percentile(0.5), cpuP99 = cpu.Percentile(0.99);
+    state.counters["cpu_median_us"] = cpuMedian;
+    state.counters["cpu_p99/median"] = cpuMedian > 0.0 ? cpuP99 / cpuMedian : 0.0;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

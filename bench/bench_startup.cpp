@@ -86,37 +86,48 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
     state.counters["cold_windowed_ms"] = cold;
 }
 
-// Headless, in one process: the PLAY button tapped on the main menu, then
-// frames at the fixed step until the first one of the gameplay scene has run.
+// Headless, in one process: the mission screen's PLAY tapped, then frames at
+// the fixed step until the first one of the gameplay scene has run. Getting
+// to the mission screen is not timed.
 void BM_MenuPlayToFirstGameplayFrame(benchmark::State& state) {
     const auto options = bench_support::HeadlessGame("vendrel-bench-play");
     std::filesystem::remove_all(options.dataDir);
     engine::Runtime rt(bench_support::HeadlessGame("vendrel-bench-play"));
     engine::ScenarioRunner runner(rt, 1.0 / 60.0);
-    // A new player answers the age and consent questions once.
-    if (!rt.Scenes().LoadScene("MainMenu")) {
-        state.SkipWithError(rt.Scenes().LastError().c_str());
-        return;
-    }
-    const auto asked = runner.Run("frames 1\ntap Canvas/AgePopUp/Panel/No\nframes 1\ntap Canvas/Consent/Panel/Yes\n", "consent");
-    if (!asked.ok) {
-        state.SkipWithError(asked.message.c_str());
+    // A returning player who has answered the first start's questions and
+    // seen the promotion.
+    const auto known = runner.Run(
+        "pref set string ConsentReceived true\npref set int StartCashCollected 1\npref set int GamePromotion 1\n",
+        "returning player");
+    if (!known.ok) {
+        state.SkipWithError(known.message.c_str());
         return;
     }
     for (auto _ : state) {
         state.PauseTiming();
-        if (!rt.Scenes().LoadScene("MainMenu")) {
-            state.SkipWithError(rt.Scenes().LastError().c_str());
+        const auto toMissions = runner.Run(
+            "load MainMenu\nframes 3\ntap \"Canvas/Main Menu/Body/Missions\"\nframes 2\n"
+            "expect active Canvas/Missions true\n",
+            "to the missions");
+        if (!toMissions.ok) {
+            state.SkipWithError(toMissions.message.c_str());
             return;
         }
-        for (int i = 0; i < 3; ++i) rt.Step(1.0 / 60.0);
         state.ResumeTiming();
-        const auto result = runner.Run("tap Canvas/Play\n", "play");
+        const auto result = runner.Run("tap \"Canvas/Missions/Body/Detail/Play\"\n", "play");
         int frames = 0;
         while (rt.Scenes().ActiveScene().Name() != "GamePlay" && frames++ < 600) rt.Step(1.0 / 60.0);
         rt.Step(1.0 / 60.0);
         if (!result.ok || frames >= 600) {
             state.SkipWithError(result.ok ? "PLAY did not reach the gameplay scene" : result.message.c_str());
+            return;
+        }
+        // The load's interstitial lets the player go after two seconds.
+        state.PauseTiming();
+        const auto closed = runner.Run("realtime 2.1\ntap \"AdsManager/Ad Canvas/Ad Page/Close\"\nframes 1\n", "ad");
+        state.ResumeTiming();
+        if (!closed.ok) {
+            state.SkipWithError(closed.message.c_str());
             return;
         }
     }
@@ -125,4 +136,4 @@ void BM_MenuPlayToFirstGameplayFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StartToFirstMenuFrame)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MenuPlayToFirstGameplayFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MenuPlayToFirstGameplayFrame)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -80,6 +80,7 @@
 #include "game/missions/TouchHandler.h"
 #include "game/missions/UIController.h"
 #include "game/missions/UnlockMessage.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 #include "game/player/LadderVolume.h"
 #include "game/player/TriggerClip.h"
 #include "game/player/camerarotate.h"
@@ -159,6 +160,7 @@ void RegisterGameTypes(engine::TypeRegistry& types) {
     types.Register<UnlockMessage>("UnlockMessage");
     types.Register<ScreenFader>("ScreenFader");
     types.Register<MissionTutorial>("MissionTutorial");
+    types.Register<WeaponPurchaseTutorial>("WeaponPurchaseTutorial");
     types.Register<PoolingManager>("PoolingManager");
     types.Register<TouchHandler>("TouchHandler");
     types.Register<CustomInputHandler>("CustomInputHandler");

@@ -17,6 +17,16 @@ inline void DontDestroyOnLoad(GameObject* object) {
     if (object) Runtime::Current().DontDestroyOnLoad(*object);
 }
 
+// Shows or hides an object a scene may leave unset; null does nothing.
+inline void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+inline void SetActive(const Ref<GameObject>& object, bool active) { SetActive(object.Get(), active); }
+// The same for the object a component sits on.
+inline void SetActive(Component* component, bool active) {
+    if (component) component->gameObject()->SetActive(active);
+}
+
 inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
     return Runtime::Current().Instantiate(original, parent);
 }

@@ -9,8 +9,15 @@ constexpr float kEpsilon = 1e-6f;
 }
 
 Quat Euler(const Vec3& d) {
+    // Ry * Rx * Rz of the three half-angle rotations, multiplied out with the
+    // zero terms left away (the same numbers as the general product; rigs
+    // make thousands of these a frame).
     const Vec3 r = glm::radians(d);
-    return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
+    const float cy = std::cos(r.y * 0.5f), sy = std::sin(r.y * 0.5f);
+    const float cx = std::cos(r.x * 0.5f), sx = std::sin(r.x * 0.5f);
+    const float cz = std::cos(r.z * 0.5f), sz = std::sin(r.z * 0.5f);
+    const float w = cy * cx, x = cy * sx, y = sy * cx, z = -(sy * sx);  // Ry * Rx
+    return Quat(w * cz - z * sz, x * cz + y * sz, y * cz - x * sz, w * sz + z * cz);
 }
 
 Vec3 EulerAngles(const Quat& q) {

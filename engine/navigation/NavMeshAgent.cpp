@@ -42,6 +42,10 @@ float NavMeshAgent::RemainingDistance() const {
     return system_ ? system_->RemainingDistance(*this) : std::numeric_limits<float>::infinity();
 }
 
+bool NavMeshAgent::RemainingDistanceBelow(float metres) const {
+    return system_ ? system_->RemainingDistanceBelow(*this, metres) : false;
+}
+
 Vec3 NavMeshAgent::Velocity() const { return system_ ? system_->Velocity(*this) : Vec3(0.0f); }
 
 void NavMeshAgent::Velocity(const Vec3& velocity) {

@@ -66,6 +66,9 @@ public:
     // path or it is pending. The agent comes to rest once this is within its
     // stopping distance (5 cm when that is 0), and stays there.
     [[nodiscard]] float RemainingDistance() const;
+    // RemainingDistance() < metres, without walking the path when the
+    // straight line to its end is already longer.
+    [[nodiscard]] bool RemainingDistanceBelow(float metres) const;
 
     // World velocity in metres per second. Setting it (for example to zero to
     // halt at once) replaces the current velocity; steering resumes from there.

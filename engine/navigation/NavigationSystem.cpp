@@ -325,6 +325,18 @@ float NavigationSystem::RemainingDistance(const NavMeshAgent& agent) const {
     return agent.remaining_;
 }
 
+bool NavigationSystem::RemainingDistanceBelow(const NavMeshAgent& agent, float metres) const {
+    if (agent.slot_ < 0 || !agent.hasPath_ || PathPending(agent)) return false;
+    if (!agent.remainingKnown_) {
+        // A path is never shorter than the straight line between its ends;
+        // the slack covers the rounding of the path's sum.
+        const dtCrowdAgent& ag = crowd_->Agent(agent);
+        const float line = std::sqrt(dtVdistSqr(ag.npos, ag.corridor.getTarget()));
+        if (line > metres * 1.0001f + 1e-3f) return false;
+    }
+    return RemainingDistance(agent) < metres;
+}
+
 Vec3 NavigationSystem::Velocity(const NavMeshAgent& agent) const {
     return agent.slot_ >= 0 ? FromDt(crowd_->Agent(agent).vel) : Vec3(0.0f);
 }
@@ -363,6 +375,10 @@ void NavigationSystem::BeforeStep(NavMeshAgent& agent) {
     }
     if (agent.retarget_ && !InFlight(ag)) Plan(agent);
     ag.params.maxSpeed = agent.stopped_ || agent.arrived_ ? 0.0f : std::min(agent.speed_, agent.speedCap_);
+    // An agent that may not move gets no velocity from avoidance either (every
+    // sample it would weigh is zero), so it is spared the sampling; AfterStep
+    // chooses the flag anew.
+    if (ag.params.maxSpeed <= 0.0f) ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
 }
 
 void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {

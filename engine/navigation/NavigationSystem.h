@@ -58,6 +58,7 @@ private:
     [[nodiscard]] bool IsOnNavMesh(const NavMeshAgent& agent) const;
     [[nodiscard]] bool PathPending(const NavMeshAgent& agent) const;
     [[nodiscard]] float RemainingDistance(const NavMeshAgent& agent) const;
+    [[nodiscard]] bool RemainingDistanceBelow(const NavMeshAgent& agent, float metres) const;
     [[nodiscard]] Vec3 Velocity(const NavMeshAgent& agent) const;
     void Velocity(NavMeshAgent& agent, const Vec3& velocity);
     void ApplyParameters(NavMeshAgent& agent);

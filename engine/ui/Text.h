@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/content/Reflect.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -38,6 +39,12 @@ private:
     UiTextAlign alignment_ = UiTextAlign::UpperLeft;
     bool wrap_ = true;
 };
+
+// Sets a label a scene may leave unset; null does nothing.
+inline void SetText(Text* text, std::string value) {
+    if (text) text->Value(std::move(value));
+}
+inline void SetText(const Ref<Text>& text, std::string value) { SetText(text.Get(), std::move(value)); }
 
 }  // namespace engine
 

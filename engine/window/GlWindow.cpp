@@ -50,9 +50,14 @@ public:
 #endif
 };
 
+// A successful probe keeps the video subsystem up for the window that
+// follows it: starting it again would connect to the display a second time.
+bool gProbeKept = false;
+
 }  // namespace
 
 bool GlWindow::DisplayAvailable() {
+    if (gProbeKept) return true;
 #if defined(__linux__) && !defined(__ANDROID__)
     // Asking SDL would try every driver and let the Wayland one print its own complaint.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return false;
@@ -62,12 +67,17 @@ bool GlWindow::DisplayAvailable() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool available =
         (driver != "offscreen" && driver != "dummy") || (asked && driver == asked && driver != "dummy");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (available)
+        gProbeKept = true;
+    else
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return available;
 }
 
 std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (gProbeKept) {
+        gProbeKept = false;  // the window owns the probe's start of the subsystem now
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }

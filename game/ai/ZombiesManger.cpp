@@ -201,7 +201,7 @@ bool ZombiesManger::IsJumped() {
 bool ZombiesManger::IsAgentDistance(float range) const {
     return agent && agent->Enabled() && agent->HasPath() &&
            agent->PathStatus() == engine::NavMeshPathStatus::Complete &&
-           agent->RemainingDistance() < agent->StoppingDistance() + range;
+           agent->RemainingDistanceBelow(agent->StoppingDistance() + range);
 }
 
 void ZombiesManger::FaceTarget(float deltaTime) {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/inventory/InventorySystem.h"
 #include "game/missions/GameController.h"
+#include "game/missions/MissionTutorial.h"
 #include "game/player/playercontroller.h"
 
 namespace Vendrel::Autopilot {
@@ -424,12 +425,17 @@ void PlayerBrain::AnswerScreens() {
     // The revive offer: this player declines the video, so a death is a loss.
     // The second mission's pointer holds the game on the inventory button, and
     // the notice of a required weapon it lacks leads there: a player opens the
-    // inventory, as they ask, and closes it again.
+    // inventory, as they ask, and closes it again. The tutorial of a first run
+    // is skipped: this player knows the controls.
     engine::GameObject* answer = nullptr;
+    engine::GameObject* skip = nullptr;
+    if (GameController* gc = GameController::Instance(); gc && gc->missionTutorial && gc->missionTutorial->skipButton)
+        skip = gc->missionTutorial->skipButton->gameObject();
     if (revive_ && revive_->ActiveInHierarchy()) answer = reviveNo_.Get();
     else if (pointer_ && pointer_->ActiveInHierarchy()) answer = itemsButton_.Get();
     else if (requiredNotice_ && requiredNotice_->ActiveInHierarchy()) answer = requiredNotice_.Get();
     else if (inventoryClose_ && inventoryClose_->ActiveInHierarchy()) answer = inventoryClose_.Get();
+    else if (skip && skip->ActiveInHierarchy()) answer = skip;
     else if (!armed_ && runtime_.GetTime().Seconds() > kWeaponUpSeconds) {
         // A run may start with a bonus weapon that swings: this player takes
         // the gun of the first quick slot, the newest bought.

@@ -8,11 +8,6 @@
 
 namespace Vendrel::Inventory {
 
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->Value(value);
-}
-}  // namespace
 
 // Item types end in digits ("Pistol2"), so ‹type›‹mission› alone could be a purchase flag.
 std::string MissionClaimInventory::ClaimInventory::ClaimKey() const {
@@ -68,11 +63,11 @@ void MissionClaimInventory::ShowItem() {
 }
 
 void MissionClaimInventory::ShowText() {
-    SetText(name, currentDetail->name);
-    SetText(detail, currentDetail->weaponShortDetails);
-    SetText(price, std::to_string(currentDetail->priceInCash));  // shown only; a claim is free
-    SetText(amountTitle, currentDetail->amountTitle);
-    SetText(amount, fmt::format("{:02}", currentDetail->pickAmount));
+    engine::SetText(name, currentDetail->name);
+    engine::SetText(detail, currentDetail->weaponShortDetails);
+    engine::SetText(price, std::to_string(currentDetail->priceInCash));  // shown only; a claim is free
+    engine::SetText(amountTitle, currentDetail->amountTitle);
+    engine::SetText(amount, fmt::format("{:02}", currentDetail->pickAmount));
     if (icon) icon->Sprite(currentDetail->ivSprite.Get());
     if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(SoundController::SoundType::PopUp);
 }

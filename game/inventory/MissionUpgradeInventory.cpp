@@ -11,11 +11,6 @@
 
 namespace Vendrel::Inventory {
 
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->Value(value);
-}
-}  // namespace
 
 std::string MissionUpgradeInventory::UpgardeInventory::Key() const {
     return "Mission" + std::to_string(missionNo) + engine::EnumToString(UpgradeType);
@@ -75,11 +70,11 @@ bool MissionUpgradeInventory::CheckUpgrade() {
 }
 
 void MissionUpgradeInventory::ShowText() {
-    SetText(name, currentInventory->name);
-    SetText(detail, "Upgarde your Weapon To Complete Next Mission");
-    SetText(price, std::to_string(upgrade->getUpgradePrice()));
-    SetText(amountTitle, currentDetail->name);
-    SetText(amount, fmt::format("{:02}", upgrade->Value()));
+    engine::SetText(name, currentInventory->name);
+    engine::SetText(detail, "Upgarde your Weapon To Complete Next Mission");
+    engine::SetText(price, std::to_string(upgrade->getUpgradePrice()));
+    engine::SetText(amountTitle, currentDetail->name);
+    engine::SetText(amount, fmt::format("{:02}", upgrade->Value()));
     if (icon) icon->Sprite(currentDetail->ivSprite.Get());
     if (SoundController* sounds = SoundController::Instance()) {
         sounds->PlaySound(SoundController::SoundType::PopUp);

@@ -20,17 +20,10 @@
 #include "game/meta/AchievementsUI.h"
 #include "game/meta/CheckDailyBonuns.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 
 namespace Vendrel {
 
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->Value(value);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-}  // namespace
 
 // --- set-up --------------------------------------------------------------------
 
@@ -269,7 +262,7 @@ engine::Routine MainMenuController::Transition(int index) {
                 old->buttonImage->Color(normalColor);
         }
     }
-    SetText(backExit, index == screenIndex.menu ? "EXIT" : "BACK");
+    engine::SetText(backExit, index == screenIndex.menu ? "EXIT" : "BACK");
     currentIndex = index;
     Screen* screen = At(index);
     if (!screen) co_return;
@@ -284,7 +277,7 @@ engine::Routine MainMenuController::Transition(int index) {
     }
     if (screen->hasTopBar && !isTopBar) ShowTopBar();
     if (!screen->hasTopBar && isTopBar) HideTopBar();
-    SetActive(mainPlayer, screen->hasPlayer);
+    engine::SetActive(mainPlayer, screen->hasPlayer);
 }
 
 void MainMenuController::ShowTopBar() {
@@ -312,7 +305,11 @@ void MainMenuController::OnGameModeClick() {
     OpenScreen(screenIndex.gameMode);
     ShowModeSelectionData();
 }
-void MainMenuController::OnInventoryButtonClick(bool /*isPlay*/) { OpenScreen(screenIndex.inventory); }
+void MainMenuController::OnInventoryButtonClick(bool /*isPlay*/) {
+    OpenScreen(screenIndex.inventory);
+    if (WeaponPurchaseTutorial* tutorial = WeaponPurchaseTutorial::Instance())
+        tutorial->StepComplete(WeaponPurchaseTutorial::StepType::Play);
+}
 void MainMenuController::OnCharacterIVButtonClick(bool /*isPlay*/) { OpenScreen(screenIndex.character); }
 
 void MainMenuController::OnPlayButtonClick() {
@@ -381,7 +378,7 @@ void MainMenuController::OnMoreGameButtonClick() {
 
 void MainMenuController::UpdateCash() {
     if (Generic* generic = Generic::Instance()) dollars = generic->Cash();
-    SetText(totalDollarsText, std::to_string(dollars));
+    engine::SetText(totalDollarsText, std::to_string(dollars));
 }
 
 void MainMenuController::showSpendCurrencyParticles() {
@@ -421,7 +418,7 @@ engine::Routine MainMenuController::AddCurrencyAnimation(int amountToAd, float s
         spendCurrenyParticles->Emit(15);
         if (auto* source = spendCurrenyParticles->GetComponent<engine::AudioSource>()) source->Play();
     }
-    SetActive(currencyToAdObj, false);
+    engine::SetActive(currencyToAdObj, false);
     UpdateCash();
 }
 
@@ -488,7 +485,7 @@ void MainMenuController::RewardVideoResult(RewardVideoResults result, RewardType
 }
 
 void MainMenuController::ShowCounterLabel() {
-    SetText(watchVideoCounterLabel, fmt::format("WATCH VIDEO{}/{}", videoCounter, CounterToRemoveAds));
+    engine::SetText(watchVideoCounterLabel, fmt::format("WATCH VIDEO{}/{}", videoCounter, CounterToRemoveAds));
 }
 
 void MainMenuController::OnRemoveAdsButtonClick() {
@@ -519,12 +516,12 @@ void MainMenuController::ShowStartReward() {
     if (!gameData || gameData->detail.isCollectedStartCash) return;
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) return;
     gameData->detail.isCollectedStartCash = true;
-    SetActive(welcomeMsgObj, true);
+    engine::SetActive(welcomeMsgObj, true);
     PlayClick();
 }
 
 void MainMenuController::takeStartCashOnClick() {
-    SetActive(welcomeMsgObj, false);
+    engine::SetActive(welcomeMsgObj, false);
     if (engine::Prefs().GetInt("StartCashCollected", 0) != 0) return;
     {
         // The cash and the flag that it was paid land together.
@@ -591,10 +588,10 @@ engine::Sprite* FlagSprite(const engine::Dropdown* drop, int index) {
 void MainMenuController::OnInfoChangeClcik(bool IsValue) {
     const bool shown = InfoPanel && InfoPanel->ActiveSelf();
     if ((!IsValue && engine::Prefs().GetInt("UpdateInfo", 0) != 0) || shown) {
-        SetActive(InfoPanel, false);
+        engine::SetActive(InfoPanel, false);
         return;
     }
-    SetActive(InfoPanel, true);
+    engine::SetActive(InfoPanel, true);
     if (dropDownImage) dropDownImage->Sprite(FlagSprite(flagDrop.Get(), FlagPref()));
     if (flagDrop) {
         flagDrop->OnValueChanged().RemoveAllListeners();
@@ -622,7 +619,7 @@ void MainMenuController::InputFieldValueChanged(const std::string& value) {
 
 void MainMenuController::UpdateInfo() {
     if (playerFlag) playerFlag->Sprite(FlagSprite(flagDrop.Get(), FlagPref()));
-    SetText(playerName, NamePref());
+    engine::SetText(playerName, NamePref());
 }
 
 // --- game modes --------------------------------------------------------------------
@@ -633,10 +630,10 @@ void MainMenuController::OnSelectModeClick(int index) {
 }
 
 void MainMenuController::ShowModeSelectionData() {
-    SetText(onlineUsers, "ONLINE +" + std::to_string(engine::Rand().Range(1000, 5000)));
+    engine::SetText(onlineUsers, "ONLINE +" + std::to_string(engine::Rand().Range(1000, 5000)));
     Generic* generic = Generic::Instance();
     const int unlocked = generic ? generic->GetUnlockMission() : 1;
-    SetText(userMission, fmt::format("{:02} / {:02}", unlocked, gameData ? gameData->TotalMissions() : 1));
+    engine::SetText(userMission, fmt::format("{:02} / {:02}", unlocked, gameData ? gameData->TotalMissions() : 1));
 }
 
 void MainMenuController::OnBattleLockClick() {
@@ -654,7 +651,7 @@ void MainMenuController::CommingSoon() {
 
 void MainMenuController::ShowPromotionScreen() {
     ++promotionTime;
-    if (promotionTime == 1 && engine::Prefs().GetInt("GamePromotion", 0) == 0) SetActive(promotionScreen, true);
+    if (promotionTime == 1 && engine::Prefs().GetInt("GamePromotion", 0) == 0) engine::SetActive(promotionScreen, true);
 }
 
 void MainMenuController::OnPromotionButtonClick() {
@@ -663,7 +660,7 @@ void MainMenuController::OnPromotionButtonClick() {
     ClosePromotionScreen();
 }
 
-void MainMenuController::ClosePromotionScreen() { SetActive(promotionScreen, false); }
+void MainMenuController::ClosePromotionScreen() { engine::SetActive(promotionScreen, false); }
 
 void MainMenuController::OnConsentButtonClick() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowConsentPopup();

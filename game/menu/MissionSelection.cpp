@@ -20,9 +20,6 @@ GameData* Data() {
     Generic* generic = Generic::Instance();
     return generic ? generic->gameData.Get() : nullptr;
 }
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (text) text->Value(value);
-}
 void Scale(MissionDetail& entry, engine::Vec2 s) { entry.transform()->LocalScale({s.x, s.y, 0.0f}); }
 }  // namespace
 
@@ -94,14 +91,14 @@ void MissionSelection::ShowDetail(MissionDetail& detail) {
     const int count = int(missions.size());
     const int index = std::clamp(m.No - 1, 0, std::max(0, count - 1));
     missionIndex = index;
-    SetText(titleText, m.Title);
-    SetText(noText, fmt::format("{:02}", m.No));
-    SetText(detailText, m.Detail);
-    SetText(cashText, std::to_string(m.Cash));
-    SetText(xpText, std::to_string(m.Xp));
-    SetText(enemyText, std::to_string(m.Enemy));
-    SetText(gunText, engine::EnumToString(m.Gun));
-    SetText(timeText, TimeText(m.Time));
+    engine::SetText(titleText, m.Title);
+    engine::SetText(noText, fmt::format("{:02}", m.No));
+    engine::SetText(detailText, m.Detail);
+    engine::SetText(cashText, std::to_string(m.Cash));
+    engine::SetText(xpText, std::to_string(m.Xp));
+    engine::SetText(enemyText, std::to_string(m.Enemy));
+    engine::SetText(gunText, engine::EnumToString(m.Gun));
+    engine::SetText(timeText, TimeText(m.Time));
     if (playButton) playButton->gameObject()->SetActive(m.IsUnLocked);
     if (lockButton) lockButton->gameObject()->SetActive(!m.IsUnLocked);
     if (largeIcon && m.Icon) largeIcon->Sprite(m.Icon.Get());

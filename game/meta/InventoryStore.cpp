@@ -7,6 +7,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/meta/ItemGroupHandler.h"
 #include "game/meta/ItemModels.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 
 namespace Vendrel::Store {
 
@@ -76,6 +77,8 @@ void InventoryStore::OpenWeaponPanel(int index) {
 }
 
 void InventoryStore::OnPlayButtonClick() {
+    if (WeaponPurchaseTutorial* tutorial = WeaponPurchaseTutorial::Instance())
+        tutorial->StepComplete(WeaponPurchaseTutorial::StepType::Play);
     // The main menu opens the mission flow.
     if (MainMenuController* menu = MainMenuController::Instance()) menu->gameObject()->SendMessage("OnMissionButtonClick");
 }

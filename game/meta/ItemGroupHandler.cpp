@@ -12,6 +12,7 @@
 #include "game/meta/ItemModels.h"
 #include "game/meta/StoreItem.h"
 #include "game/missions/SoundController.h"
+#include "game/missions/WeaponPurchaseTutorial.h"
 
 namespace Vendrel::Store {
 
@@ -19,14 +20,6 @@ namespace {
 
 // The reward type of the store's own video requests; no other requester asks for it.
 constexpr RewardType kStoreVideo = RewardType::Coins;
-
-void Show(engine::Component* c, bool shown) {
-    if (c) c->gameObject()->SetActive(shown);
-}
-
-void Show(engine::GameObject* o, bool shown) {
-    if (o) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -62,9 +55,9 @@ void ItemGroupHandler::Start() {
     ShowItems();
 }
 
-void ItemGroupHandler::OnEnable() { Show(currentModel.Get(), true); }
+void ItemGroupHandler::OnEnable() { engine::SetActive(currentModel.Get(), true); }
 
-void ItemGroupHandler::OnDisable() { Show(currentModel.Get(), false); }
+void ItemGroupHandler::OnDisable() { engine::SetActive(currentModel.Get(), false); }
 
 void ItemGroupHandler::OnDestroy() {
     AdsManager::OnRewardedVideoCallBack.Remove(this, &ItemGroupHandler::OnRewardedVideo);
@@ -101,7 +94,7 @@ void ItemGroupHandler::OnSelectItem(StoreItem* card) {
         ItemModels& models = *ivStore->itemModels;
         models.currentModel = currentModel;
         currentModel = models.GetModel(ivGroup, card->myDetail->type);
-        Show(currentModel.Get(), true);
+        engine::SetActive(currentModel.Get(), true);
     }
     SelectedItemDetail();
     if (card) ScrollIndex = card->transform()->SiblingIndex();
@@ -124,19 +117,19 @@ void ItemGroupHandler::SelectedItemDetail() {
                                            card->requiredWatchVideos));
     engine::Transform* pricePanel = cashPrice ? cashPrice->transform()->Parent() : nullptr;
     if (pricePanel) pricePanel->gameObject()->SetActive(!d->purchased);
-    Show(buyViaCash.Get(), d->isReuse);
-    Show(buyViaVideo.Get(), d->isReuse);
-    Show(addItemButton.Get(), !d->isReuse);
+    engine::SetActive(buyViaCash.Get(), d->isReuse);
+    engine::SetActive(buyViaVideo.Get(), d->isReuse);
+    engine::SetActive(addItemButton.Get(), !d->isReuse);
     if (d->IsUnlockOnLevel) {
         d->IsUnlockOnLevel = !d->purchased;
         if (unlockAtLevel) unlockAtLevel->Value(fmt::format("Unlock After Level {}", d->UnlockLevelNo));
     }
-    Show(unlockAtLevel.Get(), d->IsUnlockOnLevel);
+    engine::SetActive(unlockAtLevel.Get(), d->IsUnlockOnLevel);
     if (d->purchased) {
-        Show(buyViaCash.Get(), false);
-        Show(buyViaVideo.Get(), false);
+        engine::SetActive(buyViaCash.Get(), false);
+        engine::SetActive(buyViaVideo.Get(), false);
     }
-    Show(selectedText.Get(), d->purchased);
+    engine::SetActive(selectedText.Get(), d->purchased);
     ShowUpgradeItem();
 }
 
@@ -147,7 +140,7 @@ void ItemGroupHandler::ShowUpgradeItem() {
         if (!bar) continue;
         const bool has = d && d->IsUpgrade && i < d->upgradeList.size();
         bar->gameObject()->SetActive(has);
-        Show(bar->upgradeButton.Get(), has);
+        engine::SetActive(bar->upgradeButton.Get(), has);
         if (has) bar->SetItem(d->getUpgrade(d->upgradeList[i].type), d->type, currentItem.Get());
     }
 }
@@ -212,13 +205,15 @@ void ItemGroupHandler::OnPurchaseAction() {
     Inventory::Details* d = currentItem ? currentItem->myDetail : nullptr;
     if (!d) return;
     d->Purchased();
-    Show(selectedText.Get(), true);
-    Show(buyViaCash.Get(), false);
-    Show(buyViaVideo.Get(), false);
+    engine::SetActive(selectedText.Get(), true);
+    engine::SetActive(buyViaCash.Get(), false);
+    engine::SetActive(buyViaVideo.Get(), false);
     if (cashPrice)
         if (engine::Transform* panel = cashPrice->transform()->Parent()) panel->gameObject()->SetActive(false);
-    Show(unlockAtLevel.Get(), false);
+    engine::SetActive(unlockAtLevel.Get(), false);
     if (SoundController* sounds = SoundController::Instance()) sounds->PlaySound(SoundController::SoundType::Click);
+    if (WeaponPurchaseTutorial* tutorial = WeaponPurchaseTutorial::Instance())
+        tutorial->StepComplete(WeaponPurchaseTutorial::StepType::Buy);
 }
 
 void ItemGroupHandler::PurchaseGunViaVideo() {

@@ -124,7 +124,10 @@ void UIController::LateUpdate() {
 
 void UIController::OnGrenadeButton(bool isClick) { Hold(playerSettings->throwGrenade, isClick); }
 void UIController::OnCrouchButton() { playerSettings->crouch = true; }
-void UIController::OnAimButton() { playerSettings->aim = !playerSettings->aim; }
+void UIController::OnAimButton() {
+    playerSettings->aim = !playerSettings->aim;
+    if (playerSettings->aim && TutorialRuns()) GameController::Instance()->missionTutorial->Zoom();
+}
 void UIController::OnFire1Button(bool isClick) { Hold(playerSettings->fire1, isClick); }
 void UIController::OnFire2Button(bool isClick) { Hold(playerSettings->fire2, isClick); }
 void UIController::OnJumpButton(bool isClick) { Hold(playerSettings->jump, isClick); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/scenes/GamePlay.json (the mission scene: arena, player rig,
 the career's missions of waves (career.py), the end-of-run rig, the heads-up display with its
-pause, revive and result screens, and the fader). The enemy templates come
+pause, revive and result screens, the first-run tutorial (tutorial_hud.py), and the fader). The enemy templates come
 from make_dog.py, make_zombies.py and make_bosses.py.
 Run from the repository root; the outputs are committed."""
 import career
@@ -9,6 +9,7 @@ from contentfile import write
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, held, image, label, panel, rect, stretch, text
 from explosives_rig import PLASMA, ROCKET, SLUG, grenade_arm
 import inventory_hud
+import tutorial_hud
 from weapons_table import FLASHLIGHT, FLASHLIGHT_INDEX, WEAPONS
 import props
 from wolf_rig import dog_button, wolf
@@ -245,6 +246,29 @@ inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_pan
 hud_children += inventory_widgets + inventory_icons
 # The message box tells of a weapon the mission requires and the player lacks.
 inventory_system["fields"]["gameBox"] = GAME_BOX
+
+
+# The tutorial's ids come from a range of their own, so the rest of the scene keeps its ids.
+_tutorial_ids = iter(range(20000, 21000))
+
+
+def tutorial_id():
+    return next(_tutorial_ids)
+
+
+def hud_control(name):
+    """(id, anchor, position, size) of a control of the display, for the tutorial."""
+    obj = next(c for c in hud_children if c["name"] == name)
+    obj.setdefault("id", tutorial_id())
+    f = obj["components"][0]["fields"]
+    return obj["id"], tuple(f["anchorMin"]), tuple(f["anchoredPosition"]), tuple(f["sizeDelta"])
+
+
+# The controls a first run's tutorial hides until it has taught them, or until it ends.
+TUTORIAL_HIDES = ["Fire", "Run", "Reload", "Jump", "Grenade", "Grenades", "Aim Toggle", "Crouch", "Weapons", "Bat",
+                  "Auto Fire"]
+tutorial, _ = tutorial_hud.build(tutorial_id, UI, CAMERA, {n: hud_control(n) for n in TUTORIAL_HIDES})
+hud_children.append(tutorial)
 
 pause = panel("Pause", (0, 0, 0, 0.7), [
     label("PAUSED", 64, WHITE, None, "Title"),

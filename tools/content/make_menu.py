@@ -11,6 +11,7 @@ from contentfile import write
 import loot_screen
 import mission_gates
 import store_screen
+import store_tutorial
 from uiparts import AMBER, BLUE, DARK, GREEN, RED, WHITE, button, call, image, label, new_id, panel, rect, stretch, text
 
 SPRITE = "sprites/"
@@ -155,13 +156,17 @@ def top_bar():
 
 # --- screens ------------------------------------------------------------------------
 
+SIDE = ((0, 0.5), 230, (380, 84))  # anchor, x and size of the side buttons
+STORE_BUTTON = (SIDE[0], (SIDE[1], 200), SIDE[2])
+
+
 def side_button(name, y, caption_text, method, arg=None, value=None, sprite_name=None, children=None):
     kids = [label(caption_text, 30)]
     if sprite_name:
         kids = [icon("Icon", sprite_name, (45, 0), (60, 60), anchor=(0, 0.5)),
                 {"name": "Label", "components": [rect((0, 0), (40, 0), (-80, 0), anchor_max=(1, 1)),
                                                  text(caption_text, 30)]}]
-    return {"name": name, "components": [rect((0, 0.5), (230, y), (380, 84)), image(BLUE),
+    return {"name": name, "components": [rect(SIDE[0], (SIDE[1], y), SIDE[2]), image(BLUE),
                                           {"type": "Button", "fields": {"onClick": on(method, arg, value)}}],
             "children": kids + (children or [])}
 
@@ -171,7 +176,7 @@ def main_screen():
         rect((1, 1), (-10, -10), (56, 56)), image(RED, False)], "children": [label("00", 26)]}
     left = [
         side_button("Missions", 300, "MISSIONS", "OnMissionButtonClick", sprite_name="Play"),
-        side_button("Store", 200, "STORE", "OnStoreButtonClick", sprite_name="Cash"),
+        side_button("Store", STORE_BUTTON[1][1], "STORE", "OnStoreButtonClick", sprite_name="Cash"),
         side_button("Inventory", 100, "INVENTORY", "OnInventoryButtonClick", "Bool", False, "ButtonInventory"),
         side_button("Game Mode", 0, "GAME MODE", "OnGameModeClick", sprite_name="Card"),
         side_button("Achievements", -100, "ACHIEVEMENTS", "OnAchievementsButtonClick", sprite_name="Trophy",
@@ -212,6 +217,7 @@ def main_screen():
          "children": [label("PLAY", 64)]},
     ]
     o = screen("Main Menu", left + right + centre, color=(0, 0, 0, 0))
+    o["children"][0]["children"].append(store_tutorial_menu)  # dims the menu around STORE
     return o
 
 
@@ -503,10 +509,14 @@ def transition():
 
 # --- the menu scene ------------------------------------------------------------------
 
-store, store_preview, _ = store_screen.build(new_id, back=on("OnExitButtonClicked"))
+store, store_preview, store_component = store_screen.build(new_id, back=on("OnExitButtonClicked"))
 claim_popup, CLAIM_IV, upgrade_popup, UPGRADE_IV = mission_gates.build(new_id)
 store["id"] = new_id()
 SCREEN_IDS["Store"] = store["id"]
+PISTOL_TAB = [t[0] for t in store_screen.TABS].index("Pistol")
+store_tutorial_obj, store_tutorial_menu, store_tutorial_parts = store_tutorial.build(
+    new_id, store_component, PISTOL_TAB, "Pistol", STORE_BUTTON, store_screen.BUY, store_screen.PLAY)
+store["children"][-1:-1] = store_tutorial_parts  # over the tabs, under the no-cash panel
 
 screens = [
     ("Exit", exit_screen(), False),
@@ -555,6 +565,7 @@ canvas = {"name": "Canvas", "components": [
         SCREEN_IDS["Daily Bonus"], BONUS_UI),
     "children": [obj for _, obj, _ in screens if obj] + [
         top_bar(), transition(), badge(), info_panel(), promotion_panel(), welcome_panel(), upgrade_popup, claim_popup,
+        store_tutorial_obj,
         {"template": "templates/GameBox.json", "id": GAME_BOX, "active": False},
         {"name": "Message", "id": MESSAGE, "active": False, "components": [
             rect((0.5, 0), (0, 140), (1600, 80)), text("", 36, AMBER)]}]}

@@ -12,6 +12,9 @@ PANEL = (0.08, 0.09, 0.12, 1)
 CARD = (0.16, 0.18, 0.22, 1)
 NORMAL, SELECTED = [0.2, 0.22, 0.27, 1], [0.95, 0.7, 0.15, 1]
 M = "assets/materials/"
+# (anchor, position, size) of a tab's BUY button and of the store's PLAY button.
+BUY = ((0, 1), (170, -470), (260, 80))
+PLAY = ((1, 0), (-200, 330), (300, 100))
 
 
 def _text(name, oid, anchor, pos, size, value, font, color=WHITE, align="MiddleCenter"):
@@ -60,7 +63,7 @@ def _tab(new_id, group, caption):
         _text("Unlock", ids["unlock"], (0, 1), (560, -390), (360, 40), "", 24, RED, "MiddleLeft"),
         {"name": "Owned", "id": ids["owned"], "active": False, "components": [rect((0, 1), (170, -470), (260, 70)), image(GREEN, False)],
          "children": [label("OWNED", 30)]},
-        button("Buy", (170, -470), (260, 80), GREEN, "BUY", [], anchor=(0, 1), oid=ids["cash"]),
+        button("Buy", BUY[1], BUY[2], GREEN, "BUY", [], anchor=BUY[0], oid=ids["cash"]),
         {"name": "Watch Video", "id": ids["video"], "components": [rect((0, 1), (480, -470), (320, 80)), image(BLUE),
                                                                    {"type": "Button"}], "children": [
             {"name": "Icon", "components": [rect((0, 0.5), (40, 0), (52, 52)), image(WHITE, False, sprite="Video")]},
@@ -133,7 +136,7 @@ def _model(type_name, rig_model):
 def build(new_id, back=None):
     """Returns (store screen under the menu canvas, preview models root, the store component id).
     back: the calls of the BACK button (by default it only closes the store)."""
-    store, cash, models = new_id(), new_id(), new_id()
+    store, cash, models, play = new_id(), new_id(), new_id(), new_id()
     tabs, tab_buttons, tab_images = [], [], []
     for i, (group, caption, sprite) in enumerate(TABS):
         tab_id, obj = _tab(new_id, group, caption)
@@ -157,7 +160,7 @@ def build(new_id, back=None):
     screen = {"name": "Store", "active": False, "components": [
         stretch(),
         {"type": "InventoryStore", "id": store, "fields": {
-            "totalCash": cash, "noCashPanel": no_cash_id, "itemModels": models, "normalColor": NORMAL,
+            "PlayButton": play, "totalCash": cash, "noCashPanel": no_cash_id, "itemModels": models, "normalColor": NORMAL,
             "selectedColor": SELECTED, "itemGroupHandlers": tab_ids, "listOfGroupButtons": tab_images}}],
         "children": backdrop + [
             {"name": "Top Bar", "components": [rect((0.5, 1), (0, -35), (1920, 70)), image(DARK, False)]},
@@ -166,7 +169,9 @@ def build(new_id, back=None):
                 {"name": "Icon", "components": [rect((0, 0.5), (36, 0), (48, 48)), image(WHITE, False, sprite="Cash")]},
                 {"name": "Value", "id": cash, "components": [rect((0.5, 0.5), (30, 0), (200, 60)), text("00", 34, AMBER)]}]},
             button("Back", (-110, -35), (180, 60), RED, "BACK", back or [call(store, "Close")], anchor=(1, 1)),
-        ] + tab_buttons + tabs + [no_cash]}
+        ] + tab_buttons + tabs + [
+            # The store binds it: PLAY goes on to the mission list.
+            button("Play", PLAY[1], PLAY[2], GREEN, "PLAY", [], anchor=PLAY[0], oid=play), no_cash]}
     model_types = {w[0]: w[1] for w in WEAPONS}
     entries, objects = [], []
     for t, rig in list(model_types.items()) + [("Health", None), ("Shield", None), ("Grenade", "Grenade")]:

@@ -16,6 +16,7 @@ game with SIGKILL just before its N-th write. After each kill the store must:
   kill_at_every_write.py --game build/debug/vendrel --case mission_run      # every write
   kill_at_every_write.py --game build/debug/vendrel --case level_up --sample 12
   kill_at_every_write.py --game build/debug/vendrel --case loot_collect
+  kill_at_every_write.py --game build/debug/vendrel --case store_tutorial
 
 --sample N checks N kill points spread over the run (always the first and the
 last), for CI; without it every write is a kill point.
@@ -83,6 +84,18 @@ CASES = {
                   # the start save writes the inventory as it is
                   "GrenadeGrenades": (0, 2), "Health KitUnits": (0, 50)},
         "groups": {"daily bonus": ["CurrentGiftCollected", "LoginDayTime", "Health KitUnits"]},
+    },
+    "store_tutorial": {
+        "script": os.path.join(ROOT, "tests", "scenarios", "store_tutorial.scenario"),
+        "content": None,
+        "start": {},
+        "groups": {
+            # the tutorial's purchase: the weapon and its debit
+            "purchase": ["Pistol2", "GameCash"],
+            "tutorial done": ["WeaponTutorial"],
+        },
+        # the script sets the cash of a first win before it buys
+        "between": {"purchase": [[None, (0, 700)]]},
     },
     "level_up": {
         "script": os.path.join(ROOT, "tests", "kill", "level_up.scenario"),
