@@ -99,6 +99,8 @@ void InputSystem::Key(KeyCode key, bool down) {
     assert(key != KeyCode::Mouse0 && "the left button comes through PointerDown/PointerUp");
     if (key == KeyCode::Mouse0) return;
     SetKey(key, down);
+    // In the typed stream too: several presses between two frames each delete one character.
+    if (key == KeyCode::Backspace && down) TextInput("\b");
 }
 
 void InputSystem::PrimaryPress(bool down) {

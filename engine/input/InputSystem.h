@@ -115,7 +115,8 @@ public:
     [[nodiscard]] float MouseScrollDelta() const;
     // The touches of this frame (ids >= 0; the mouse is not a touch).
     [[nodiscard]] std::span<const Touch> Touches() const { return touchView_; }
-    // Text typed since the last frame, UTF-8.
+    // Text typed since the last frame, UTF-8, with each Backspace press (and
+    // held repeat) as '\b' in its place.
     [[nodiscard]] std::string_view TypedText() const;
     // While blocked (a full-screen overlay such as an ad page is up), axes,
     // keys and buttons read as untouched; releases still come through so

@@ -245,7 +245,7 @@ void EventSystem::DeliverTyping() {
         Focus(nullptr);
         return;
     }
-    field->Type(input_.TypedText(), input_.GetKeyDown(KeyCode::Backspace), input_.GetKeyDown(KeyCode::Return));
+    field->Type(input_.TypedText(), input_.GetKeyDown(KeyCode::Return));
 }
 
 }  // namespace engine

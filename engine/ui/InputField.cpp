@@ -98,16 +98,19 @@ void InputField::OnPointerDown(const PointerEventData& data) {
     if (IsInteractable()) Runtime::Current().Get<EventSystem>().Focus(this);
 }
 
-void InputField::Type(std::string_view utf8, bool backspace, bool submit) {
-    if (!utf8.empty() || backspace) Edit(utf8, backspace);
+void InputField::Type(std::string_view typed, bool submit) {
+    if (!typed.empty()) Edit(typed);
     if (submit) Runtime::Current().Get<EventSystem>().Focus(nullptr);
 }
 
-void InputField::Edit(std::string_view utf8, bool backspace) {
+void InputField::Edit(std::string_view typed) {
     std::string next = text_;
-    if (backspace) PopCodePoint(next);
-    for (const char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) next.push_back(c);
+    for (const char c : typed) {
+        if (c == '\b')
+            PopCodePoint(next);
+        else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F)
+            next.push_back(c);
+    }
     if (characterLimit_ > 0 && CodePoints(next) > std::size_t(characterLimit_))
         CutTo(next, std::size_t(characterLimit_));
     Set(std::move(next), true);

@@ -1,7 +1,7 @@
 #pragma once
 // A single-line text field. Pressing it focuses it (the window layer then
-// sends typed text); typed text is appended, Backspace removes the last
-// character, Return or pressing anything else ends the edit. OnValueChanged
+// sends typed text); typed text is appended, each Backspace in it (held
+// ones repeat) removes the last character, Return or pressing anything else ends the edit. OnValueChanged
 // follows every change, OnEndEdit the end of an edit. The text component
 // shows the text; the placeholder graphic shows while it is empty.
 #include <string>
@@ -37,14 +37,15 @@ public:
 
     void OnPointerDown(const PointerEventData& data) override;
 
-    // From the event system while focused: this frame's typing.
-    void Type(std::string_view utf8, bool backspace, bool submit);
+    // From the event system while focused: this frame's typing, in order,
+    // backspaces as '\b'.
+    void Type(std::string_view typed, bool submit);
     // From the event system when the field loses focus.
     void EndEdit();
 
 private:
     void Set(std::string text, bool notify);
-    void Edit(std::string_view utf8, bool backspace);
+    void Edit(std::string_view typed);
     void Show();
 
     Ref<engine::Text> textComponent_;

@@ -227,7 +227,10 @@ void EventPump::Handle(const SDL_Event& e) {
                 if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) window_.ToggleFullscreen();
                 if (k == SDLK_F3) renderer_.OverlayVisible(!renderer_.OverlayVisible());
             }
-            if (e.key.repeat) break;
+            if (e.key.repeat) {
+                if (down && k == SDLK_BACKSPACE) input_.TextInput("\b");  // a held Backspace keeps deleting
+                break;
+            }
             if (const KeyCode key = ToKey(k); key != KeyCode::None) input_.Key(key, down);
             break;
         }

@@ -46,7 +46,7 @@ def _quick_template(new_id):
         "children": [
             {"name": "Icon", "id": icon, "components": [rect((0.5, 0.5), (0, 8), (130, 64)), image(WHITE, False, {"preserveAspect": True})]},
             _text_obj("Amount", amount, (0, 0), (40, 12), (70, 24), "", 18, AMBER, "MiddleLeft"),
-            _text_obj("Amount Title", amount_title, (1, 0), (-30, 12), (60, 24), "", 16, WHITE, "MiddleRight")]}
+            _text_obj("Amount Title", amount_title, (1, 0), (-48, 12), (88, 24), "", 16, WHITE, "MiddleRight")]}
 
 
 def _upgrade_bar(new_id, name, pos):

@@ -147,7 +147,8 @@ def build(new_id, back=None):
             rect((0, 1), (160 + i * 230, -110), (220, 70)), {"type": "Image", "id": img, "fields": {"color": NORMAL}},
             {"type": "Button", "fields": {"onClick": [call(store, "OpenWeaponPanel", "Int", i)]}}], "children": [
             {"name": "Icon", "components": [rect((0, 0.5), (40, 0), (56, 40)), image(WHITE, False, sprite=sprite)]},
-            label(caption, 22)]})
+            # centred in the room right of the icon, so the icon never covers a letter
+            {"name": "Label", "components": [rect((0, 0.5), (142, 0), (148, 70)), text(caption, 22)]}]})
     tab_ids = [t["components"][1]["id"] for t in tabs]
     no_cash_id, no_cash = _no_cash(new_id)
     # Opaque everywhere but the window on the right where the preview turns.
@@ -179,7 +180,7 @@ def build(new_id, back=None):
         obj["id"] = oid
         objects.append(obj)
         entries.append({"name": t, "type": t, "model": oid})
-    preview = {"name": "Store Models", "id": models, "active": False, "position": [1.45, 1.55, -3.4],
+    preview = {"name": "Store Models", "id": models, "active": False, "position": [1.3, 1.24, -2.6],
                "rotation": [12, 0, 0], "components": [
         {"type": "ItemModels", "fields": {"ivModels": entries, "turnSpeed": 25}}], "children": objects + [
         {"name": "Preview Light", "rotation": [35, -30, 0], "components": [

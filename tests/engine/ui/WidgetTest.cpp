@@ -160,12 +160,28 @@ TEST_F(WidgetTest, InputFieldTakesTypedTextWhileFocused) {
     Frames(1);
     EXPECT_EQ(field->Text(), "Zo\xC3\xAB");
 
+    // Presses quicker than the frames all count, in the order they came.
+    input.Key(engine::KeyCode::Backspace, false);
+    for (int i = 0; i < 3; ++i) {
+        input.Key(engine::KeyCode::Backspace, true);
+        input.Key(engine::KeyCode::Backspace, false);
+    }
+    input.TextInput("Ab");
+    input.Key(engine::KeyCode::Backspace, true);
+    Frames(1);
+    EXPECT_EQ(field->Text(), "A");
+    input.Key(engine::KeyCode::Backspace, false);
+    input.Key(engine::KeyCode::Backspace, true);
+    input.TextInput("Zo\xC3\xAB");
+    Frames(1);
+    EXPECT_EQ(field->Text(), "Zo\xC3\xAB");
+
     input.Key(engine::KeyCode::Return, true);
     Frames(1);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_FALSE(input.WantsTextInput());
     EXPECT_EQ(recorder->ended, std::vector<std::string>{"Zo\xC3\xAB"});
-    EXPECT_EQ(recorder->texts.size(), 4u);
+    EXPECT_EQ(recorder->texts.size(), 6u);
 
     // Pressing elsewhere ends an edit too.
     Tap(Centre(*rect));

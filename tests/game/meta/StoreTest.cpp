@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/GameBox.h"
 #include "game/meta/StoreItem.h"
 #include "StoreSession.h"
@@ -143,6 +145,40 @@ TEST_F(StoreSession, CardsWrapBothWaysAndTheFirstVisitIsRecorded) {
     Tap(kShotgunTab + "/Next");
     EXPECT_EQ(tab.currentItem.Get(), tab.Items.front().Get());
     EXPECT_TRUE(Active("Store Models/Shotgun2"));
+}
+
+// Every item's model turns about a point in the middle of the window the
+// store leaves open on the right, so no part of it is cut by the panels.
+TEST_F(StoreSession, EveryPreviewModelTurnsInTheMiddleOfThePreviewWindow) {
+    Launch(100);
+    auto rect = [&](const std::string& name) {
+        engine::GameObject* o = Find("Canvas/Store/Backdrop " + name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? o->GetComponent<engine::RectTransform>()->ScreenRect() : engine::UiRect{};
+    };
+    const engine::UiRect left = rect("Left"), right = rect("Right"), top = rect("Top"), bottom = rect("Bottom");
+    const float x0 = left.x + left.width, x1 = right.x, y0 = top.y + top.height, y1 = bottom.y;
+    ASSERT_GT(x1 - x0, 100.0f);
+    ASSERT_GT(y1 - y0, 100.0f);
+    engine::GameObject* models = Find("Store Models");
+    ASSERT_NE(models, nullptr);
+    const char* tabs[] = {"Pistols", "Shotguns", "Rifles", "Snipers", "Items"};
+    for (int tab = 0; tab < 5; ++tab) {
+        Tap("Canvas/Store/Tab " + std::string(tabs[tab]));
+        for (size_t card = 0; card < Tab().Items.size(); ++card) {
+            engine::GameObject* shown = nullptr;
+            for (int i = 0; i < models->transform()->ChildCount(); ++i) {
+                engine::GameObject* child = models->transform()->GetChild(i)->gameObject();
+                if (child->ActiveSelf() && child->Name() != "Preview Light") shown = child;
+            }
+            ASSERT_NE(shown, nullptr) << tabs[tab] << " card " << card;
+            const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(shown->transform()->Position());
+            const float u = (p.x - x0) / (x1 - x0), v = (p.y - y0) / (y1 - y0);
+            EXPECT_TRUE(u > 0.25f && u < 0.75f && v > 0.25f && v < 0.75f)
+                << shown->Name() << " turns at (" << u << ", " << v << ") of the window";
+            Tap("Canvas/Store/" + std::string(tabs[tab]) + " Tab/Next");
+        }
+    }
 }
 
 // The purchase and its debit are one commit: a kill right after keeps both.
