@@ -24,7 +24,6 @@
 
 namespace Vendrel {
 
-
 // --- set-up --------------------------------------------------------------------
 
 void MainMenuController::Screen::Reflect(engine::Reflector& r) {

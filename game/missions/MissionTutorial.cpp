@@ -17,7 +17,6 @@ constexpr float kStartDelay = 2.0f;  // scaled seconds from the run's start to t
 constexpr float kAimRange = 80.0f;
 constexpr const char* kKey = "MissionTutorial";
 
-
 }  // namespace
 
 void MissionTutorial::Step::Reflect(engine::Reflector& r) {

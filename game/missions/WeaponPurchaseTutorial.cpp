@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kKey = "WeaponTutorial";
 
-
 }  // namespace
 
 void WeaponPurchaseTutorial::PurchaseStep::Reflect(engine::Reflector& r) {
