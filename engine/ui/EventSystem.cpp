@@ -172,6 +172,8 @@ void EventSystem::Press(Pointer& p) {
     p.eligibleForClick = true;
     p.dragging = p.data.dragging = false;
     p.press = IdOf(press);
+    p.pressedFrame = runtime_.GetTime().FrameCount();
+    p.pressedControl = press != nullptr;
     p.drag = IdOf(drag);
     p.useThreshold = true;
     if (drag)
@@ -218,7 +220,9 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
 
 bool EventSystem::IsPointerOverControl(int pointerId) const {
     const Pointer* p = Find(pointerId);
-    GameObject* hit = p ? Resolve(p->hit) : nullptr;
+    if (!p) return false;
+    if (p->pressedControl && p->pressedFrame == runtime_.GetTime().FrameCount()) return true;
+    GameObject* hit = Resolve(p->hit);
     return hit && (FirstReceiver<PointerDownHandler>(hit) || FirstReceiver<PointerClickHandler>(hit));
 }
 

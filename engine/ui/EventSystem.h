@@ -43,6 +43,8 @@ public:
     [[nodiscard]] bool IsPointerOverUI(int pointerId) const;
     // True when the element under the pointer takes presses or clicks (a
     // button, a held control), not when it only takes drags (a look area).
+    // In the frame of a press it answers for that press, even when the
+    // control closed itself on a click quicker than the frame (RESUME).
     [[nodiscard]] bool IsPointerOverControl(int pointerId) const;
     [[nodiscard]] float DragThreshold() const { return dragThreshold_; }
     void DragThreshold(float pixels) { dragThreshold_ = pixels; }
@@ -61,6 +63,8 @@ private:
         bool eligibleForClick = false;
         bool useThreshold = true;
         std::int64_t releasedFrame = -1;
+        std::int64_t pressedFrame = -1;
+        bool pressedControl = false;  // that press went to a button or held control
         Vec2 handled{0.0f};                // position as of the last handling
         ObjectId hit, hover, press, drag;  // objects
         PointerEventData data;

@@ -1,7 +1,6 @@
 #include "game/missions/HudInput.h"
 
 #include <optional>
-#include <utility>
 
 #include "engine/core/Api.h"
 #include "engine/ui/EventSystem.h"
@@ -87,12 +86,7 @@ void HudInput::Update() {
     Inventory::InventorySystem* items = Inventory::InventorySystem::Instance();
     if (items && input.GetButtonDown(inventory_) && (items->IsOpen() || engine::GetTime().TimeScale() != 0.0f))
         items->ShowPlayerInventory();
-    if (engine::GetTime().TimeScale() == 0.0f) {  // paused, reviving or in the inventory
-        wasHeld_ = true;
-        return;
-    }
-    // A click that ended the hold (RESUME, a close button) belonged to the screen now gone.
-    const bool resumedByClick = std::exchange(wasHeld_, false) && mouseDown;
+    if (engine::GetTime().TimeScale() == 0.0f) return;  // paused, reviving or in the inventory
 
     if (items)
         for (std::size_t i = 0; i < quickSlots_.size(); ++i)
@@ -102,8 +96,7 @@ void HudInput::Update() {
     // The mouse fires wherever a press is not taken by a control of the display:
     // the look area only takes drags, so a click on the crosshair fires. A
     // click shorter than a frame is held for the frame that reads it.
-    if (mouseDown && !resumedByClick &&
-        !rt.Get<engine::EventSystem>().IsPointerOverControl(engine::InputSystem::kMousePointer)) {
+    if (mouseDown && !rt.Get<engine::EventSystem>().IsPointerOverControl(engine::InputSystem::kMousePointer)) {
         ui->OnFire1Button(true);
         if (mouseUp) ui->OnFire1Button(false);
         else mouseFires_ = true;

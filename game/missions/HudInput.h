@@ -40,7 +40,6 @@ private:
     engine::ButtonId inventory_{};
     std::array<engine::ButtonId, 2> quickSlots_{};
     bool mouseFires_ = false;  // the left button is down and was not taken by a control
-    bool wasHeld_ = false;     // the game stood still last frame (pause, revive offer, inventory)
 };
 
 }  // namespace Vendrel
