@@ -18,8 +18,7 @@ Inventory::Details* Record(Enum::InventoryType type) {
 bool AddAmount(Enum::InventoryType type, int amount) {
     Inventory::Details* d = Record(type);
     if (!d) return false;
-    Generic::Instance()->ivDetail->PickItem(type, amount);
-    d->Save();
+    Generic::Instance()->ivDetail->Grant(type, amount);
     return true;
 }
 
