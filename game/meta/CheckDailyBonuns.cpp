@@ -41,7 +41,7 @@ bool CheckDailyBonuns::Due() {
     const engine::DateTime now = engine::Rt().GetClock().Now();
     if (!prefs.HasKey("HasLogin")) {
         // Nothing collected yet: due at every start, from now.
-        prefs.SetString("LoginDayTime", now.ToString());
+        ResetTime();
         return true;
     }
     const auto last = engine::DateTime::Parse(prefs.GetString("LoginDayTime"));
@@ -49,7 +49,7 @@ bool CheckDailyBonuns::Due() {
         // An unreadable time would never come due again: offer the day and
         // start the count afresh.
         engine::Log().Warning("LoginDayTime unreadable; the daily bonus is offered");
-        prefs.SetString("LoginDayTime", now.ToString());
+        ResetTime();
         return true;
     }
     // Negative when the clock was set back: not due.
