@@ -35,6 +35,8 @@ constexpr float kGridRadiusStep = 0.25f;
 constexpr float kFullAvoidanceRange = 10.0f;
 constexpr float kAvoidanceRange = 25.0f;
 constexpr float kNeighbourRadii[3] = {12.0f, 6.0f, 4.0f};
+// Steps between two tries of an agent to shortcut its path past the next corner.
+constexpr unsigned kVisibilityPeriod = 4;
 // Even with no stopping distance, an agent this close to the end has arrived:
 // the crowd's own slowdown near the end only approaches it.
 constexpr float kArriveDistance = 0.05f;
@@ -87,6 +89,7 @@ struct NavigationSystem::Crowd {
     int capacity = 0;
     int placed = 0;
     float gridRadius = 0.0f;  // the largest agent radius the crowd was made for
+    unsigned steps = 0;       // steps taken, to spread occasional work over agents
 
     dtCrowdAgent& Agent(const NavMeshAgent& a) const { return *crowd->getEditableAgent(a.slot_); }
 };
@@ -360,6 +363,7 @@ void NavigationSystem::AfterUpdate(const Time& time) {
     for (NavMeshAgent* a : agents_)
         if (a->slot_ >= 0) BeforeStep(*a);
     crowd_->crowd->update(dt, nullptr);
+    ++crowd_->steps;
     for (NavMeshAgent* a : agents_)
         if (a->slot_ >= 0) AfterStep(*a, dt);
 }
@@ -424,6 +428,13 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
         ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         ag.params.obstacleAvoidanceType = static_cast<unsigned char>(zone == 1 ? 0 : int(agent.avoidance_) - 1);
     }
+    // Shortcutting past the next corner costs a raycast. A path that is one
+    // straight line to its end has nothing to shortcut, and a path with corners
+    // gains little from trying every step, so each agent tries in turn.
+    if (ag.ncorners > 1 && (crowd_->steps + unsigned(agent.slot_)) % kVisibilityPeriod == 0)
+        ag.params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    else
+        ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
     const bool arrived = toEnd <= std::max(agent.stoppingDistance_, kArriveDistance);
     if (arrived && !agent.arrived_) dtVset(ag.vel, 0.0f, 0.0f, 0.0f);
     agent.arrived_ = arrived;
