@@ -26,15 +26,21 @@ constexpr int kInitialCapacity = 64;
 // radius; it starts for human-sized agents and grows when a larger one joins.
 constexpr float kGridRadius = 0.5f;
 constexpr float kGridRadiusStep = 0.25f;
-// Obstacle avoidance samples many velocities per agent and neighbour. Agents
-// within this distance of their destination (round what they chase, where it
-// shows) steer at their own quality and look for neighbours over 12 radii;
-// further out at the lowest quality over 6 radii; beyond the second distance
-// they only keep apart by the crowd's collision pass, which needs the
-// neighbours within 4 radii.
+// Obstacle avoidance samples many velocities per agent and neighbour. Within
+// the first distance of their destination (round what they chase, where it
+// shows), the nearest few moving agents steer at their own quality and look
+// for neighbours over 6 radii; the rest of a horde, and agents up to the
+// second distance, take a handful of samples over 4 radii; beyond it they only
+// keep apart by the crowd's collision pass, which needs the neighbours within
+// 4 radii too. A dense horde fills the 6 neighbours the crowd keeps well
+// inside these ranges, and a longer one only costs more grid cells to search.
 constexpr float kFullAvoidanceRange = 10.0f;
 constexpr float kAvoidanceRange = 25.0f;
-constexpr float kNeighbourRadii[3] = {12.0f, 6.0f, 4.0f};
+constexpr std::size_t kFullQualityAgents = 16;
+constexpr float kFullNeighbourRadii = 6.0f;
+constexpr float kNeighbourRadii = 4.0f;
+// The avoidance settings of the reduced quality, after Low, Medium and High.
+constexpr unsigned char kReducedAvoidance = 3;
 // Steps between two tries of an agent to shortcut its path past the next corner.
 constexpr unsigned kVisibilityPeriod = 4;
 // Even with no stopping distance, an agent this close to the end has arrived:
@@ -90,6 +96,11 @@ struct NavigationSystem::Crowd {
     int placed = 0;
     float gridRadius = 0.0f;  // the largest agent radius the crowd was made for
     unsigned steps = 0;       // steps taken, to spread occasional work over agents
+    // How far from their destinations the moving agents within the full
+    // avoidance range were this step (room for every agent is kept), and the
+    // distance within which the nearest of them steer at full quality.
+    std::vector<float> nearAway;
+    float fullQualityWithin = kFullAvoidanceRange;
 
     dtCrowdAgent& Agent(const NavMeshAgent& a) const { return *crowd->getEditableAgent(a.slot_); }
 };
@@ -154,7 +165,8 @@ void NavigationSystem::Rebuild(int capacity) {
         runtime_.Log().Error("navigation: the crowd for {} agents could not start", capacity);
         return;
     }
-    // Avoidance settings by quality (Low, Medium, High): more samples steer better.
+    // Avoidance settings by quality (Low, Medium, High, then the reduced one):
+    // more samples steer better.
     dtObstacleAvoidanceParams params = *crowd->crowd->getObstacleAvoidanceParams(0);
     params.velBias = 0.5f;
     params.adaptiveDivs = 5;
@@ -166,7 +178,12 @@ void NavigationSystem::Rebuild(int capacity) {
     params.adaptiveDivs = 7;
     params.adaptiveDepth = 3;
     crowd->crowd->setObstacleAvoidanceParams(2, &params);
+    params.adaptiveDivs = 5;
+    params.adaptiveRings = 1;
+    params.adaptiveDepth = 1;
+    crowd->crowd->setObstacleAvoidanceParams(kReducedAvoidance, &params);
     crowd->capacity = capacity;
+    crowd->nearAway.reserve(std::size_t(capacity));
     crowd_ = std::move(crowd);
     for (NavMeshAgent* a : agents_) Place(*a, a->transform()->Position() - Lift(*a));
 }
@@ -190,7 +207,7 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, float maxSpeed) {
     p.height = a.Height();
     p.maxAcceleration = a.Acceleration();
     p.maxSpeed = maxSpeed;
-    p.collisionQueryRange = a.Radius() * kNeighbourRadii[0];
+    p.collisionQueryRange = a.Radius() * kFullNeighbourRadii;
     p.pathOptimizationRange = a.Radius() * 30.0f;
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (a.Avoidance() != ObstacleAvoidance::None) {
@@ -366,6 +383,14 @@ void NavigationSystem::AfterUpdate(const Time& time) {
     ++crowd_->steps;
     for (NavMeshAgent* a : agents_)
         if (a->slot_ >= 0) AfterStep(*a, dt);
+    // The nearest few moving agents steer at full quality in the next step.
+    std::vector<float>& near = crowd_->nearAway;
+    crowd_->fullQualityWithin = kFullAvoidanceRange;
+    if (near.size() > kFullQualityAgents) {
+        std::nth_element(near.begin(), near.begin() + (kFullQualityAgents - 1), near.end());
+        crowd_->fullQualityWithin = near[kFullQualityAgents - 1];
+    }
+    near.clear();
 }
 
 void NavigationSystem::BeforeStep(NavMeshAgent& agent) {
@@ -421,12 +446,15 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
     const bool finalApproach = toEnd <= agent.stoppingDistance_ + 2.0f * agent.radius_;
     const float away = agent.hasDestination_ ? std::sqrt(dtVdist2DSqr(ag.npos, Dt(agent.target_))) : 0.0f;
     const int zone = away > kAvoidanceRange ? 2 : away > kFullAvoidanceRange ? 1 : 0;
-    ag.params.collisionQueryRange = agent.radius_ * kNeighbourRadii[zone];
+    const bool full = zone == 0 && away <= crowd_->fullQualityWithin;
+    ag.params.collisionQueryRange = agent.radius_ * (full ? kFullNeighbourRadii : kNeighbourRadii);
     if (finalApproach || agent.avoidance_ == ObstacleAvoidance::None || zone == 2) {
         ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     } else {
         ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-        ag.params.obstacleAvoidanceType = static_cast<unsigned char>(zone == 1 ? 0 : int(agent.avoidance_) - 1);
+        ag.params.obstacleAvoidanceType =
+            full ? static_cast<unsigned char>(int(agent.avoidance_) - 1) : kReducedAvoidance;
+        if (zone == 0 && ag.params.maxSpeed > 0.0f) crowd_->nearAway.push_back(away);  // within its capacity
     }
     // Shortcutting past the next corner costs a raycast. A path that is one
     // straight line to its end has nothing to shortcut, and a path with corners
