@@ -30,15 +30,18 @@ constexpr float kGridRadiusStep = 0.25f;
 // the first distance of their destination (round what they chase, where it
 // shows), the nearest few moving agents steer at their own quality and look
 // for neighbours over 6 radii; the rest of a horde, and agents up to the
-// second distance, take a handful of samples over 4 radii; beyond it they only
-// keep apart by the crowd's collision pass, which needs the neighbours within
-// 4 radii too. A dense horde fills the 6 neighbours the crowd keeps well
+// second distance, take a handful of samples over 4 radii (none while jammed
+// in the horde); beyond it they only keep apart by the crowd's collision
+// pass, which needs the neighbours within 4 radii too. A dense horde fills the 6 neighbours the crowd keeps well
 // inside these ranges, and a longer one only costs more grid cells to search.
 constexpr float kFullAvoidanceRange = 10.0f;
 constexpr float kAvoidanceRange = 25.0f;
 constexpr std::size_t kFullQualityAgents = 16;
 constexpr float kFullNeighbourRadii = 6.0f;
 constexpr float kNeighbourRadii = 4.0f;
+// A moving agent outside the nearest few that made less than this share of its
+// speed in a step is jammed and does without avoidance.
+constexpr float kJammedSpeed = 0.25f;
 // The avoidance settings of the reduced quality, after Low, Medium and High.
 constexpr unsigned char kReducedAvoidance = 3;
 // Steps between two tries of an agent to shortcut its path past the next corner.
@@ -423,6 +426,7 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
     const bool pending = PathPending(agent);
 
     Transform& t = *agent.transform();
+    const float moved = std::sqrt(dtVdist2DSqr(ag.npos, Dt(t.Position() - Lift(agent))));
     t.Position(FromDt(ag.npos) + Lift(agent));
     agent.lastPosition_ = t.Position();
     if (agent.updateRotation_) {
@@ -448,13 +452,21 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
     const int zone = away > kAvoidanceRange ? 2 : away > kFullAvoidanceRange ? 1 : 0;
     const bool full = zone == 0 && away <= crowd_->fullQualityWithin;
     ag.params.collisionQueryRange = agent.radius_ * (full ? kFullNeighbourRadii : kNeighbourRadii);
-    if (finalApproach || agent.avoidance_ == ObstacleAvoidance::None || zone == 2) {
-        ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-    } else {
+    const bool avoids = !finalApproach && agent.avoidance_ != ObstacleAvoidance::None && zone != 2;
+    if (avoids && zone == 0 && ag.params.maxSpeed > 0.0f) crowd_->nearAway.push_back(away);  // within its capacity
+    // An agent wedged in a horde barely moves whatever velocity it picks: it
+    // pushes on towards its corner and the collision pass keeps it apart. One
+    // pressed into another keeps steering: agents on top of each other all
+    // push the same way, and only avoidance parts them.
+    const float freeSpeed = kJammedSpeed * ag.params.maxSpeed;
+    const bool pressed = ag.nneis > 0 && ag.neis[0].dist < agent.radius_ * agent.radius_;
+    const bool jammed = !full && !pressed && moved < freeSpeed * dt;
+    if (avoids && !jammed) {
         ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         ag.params.obstacleAvoidanceType =
             full ? static_cast<unsigned char>(int(agent.avoidance_) - 1) : kReducedAvoidance;
-        if (zone == 0 && ag.params.maxSpeed > 0.0f) crowd_->nearAway.push_back(away);  // within its capacity
+    } else {
+        ag.params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
     }
     // Shortcutting past the next corner costs a raycast. A path that is one
     // straight line to its end has nothing to shortcut, and a path with corners
