@@ -50,6 +50,13 @@ void AppendTriangles(const PlacedShape& shape, std::vector<Vec3>& vertices, std:
 [[nodiscard]] bool IntersectRay(const PlacedShape& shape, const Vec3& origin, const Vec3& direction, float maxDistance,
                                 float& t, Vec3& normal);
 
+// How far a round shape (the points within `radius` of the segment a-b, a
+// sphere when a == b) is from a box, sphere or capsule: `distance` is negative
+// by the depth it sinks in, and `normal` points from the other shape towards
+// it (the way out). False for meshes.
+[[nodiscard]] bool RoundContact(const Vec3& a, const Vec3& b, float radius, const PlacedShape& other, float& distance,
+                                Vec3& normal);
+
 [[nodiscard]] Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c);
 
 }  // namespace engine::physics_detail

@@ -150,8 +150,38 @@ public:
 
 }  // namespace
 
+// A sphere's or capsule's core segment and radius in the world.
+struct Round {
+    Vec3 a{0.0f}, b{0.0f};
+    float radius = 0.0f;
+};
+
+bool RoundOf(const btCollisionObject& object, Round& round) {
+    const btCollisionShape& shape = *object.getCollisionShape();
+    const btTransform& at = object.getWorldTransform();
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            round.a = round.b = ToVec(at.getOrigin());
+            round.radius = static_cast<const btSphereShape&>(shape).getRadius();
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 half(0, 0, 0);
+            half[capsule.getUpAxis()] = capsule.getHalfHeight();
+            round.a = ToVec(at(-half));
+            round.b = ToVec(at(half));
+            round.radius = capsule.getRadius();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 // Contact queries go child by child through compound bodies and free their
-// algorithms at once: Bullet's own contact test allocates for compounds.
+// algorithms at once: Bullet's own contact test allocates for compounds. A
+// sphere or capsule meets boxes, spheres and capsules of their own in the
+// exact tests; the rest go through Bullet's.
 template <class Accept, class Visit>
 void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit visit) {
     struct Candidates final : btBroadphaseAabbCallback {
@@ -161,6 +191,15 @@ void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit 
             const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const Proxy* p = ProxyOf(other);
             if (other == &self || !p || !accept(*p)) return true;
+            if (ColliderSlot* single = p->single; round && single && single->built.kind != ColliderShape::Kind::Mesh) {
+                float distance = 0.0f;
+                Vec3 normal(0.0f);
+                if (accept(*single) &&
+                    RoundContact(shape.a, shape.b, shape.radius, single->placed, distance, normal) &&
+                    distance <= 0.0f)
+                    visit(*single, distance, normal);
+                return true;
+            }
             if (!p->body || !p->body->compound) {
                 if (ColliderSlot* slot = SlotAt(other, -1))
                     Test(*slot, other->getCollisionShape(), other, other->getWorldTransform());
@@ -192,7 +231,10 @@ void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit 
         const btCollisionObject& self;
         Accept& accept;
         Visit& visit;
+        Round shape;
+        bool round = false;
     } candidates(*this, self, accept, visit);
+    candidates.round = exactShapes && RoundOf(self, candidates.shape);
     btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
     broadphase.aabbTest(lo, hi, candidates);
@@ -911,7 +953,7 @@ bool WorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDist
         auto* object = static_cast<btCollisionObject*>(handle->m_clientObject);
         const Proxy* p = ProxyOf(object);
         if (!p || !f.Accepts(*p)) return;
-        if (ColliderSlot* single = p->single; exactRays && single && single->built.kind != ColliderShape::Kind::Mesh) {
+        if (ColliderSlot* single = p->single; exactShapes && single && single->built.kind != ColliderShape::Kind::Mesh) {
             float t = 0.0f;
             Vec3 n(0.0f);
             if (IntersectRay(single->placed, origin, dir, range * float(limit), t, n)) cb.Offer(*single, t / range, n);

@@ -224,10 +224,10 @@ struct WorldImpl {
 
     std::array<std::uint32_t, 32> collides{};  // bit b of collides[a]: layers a and b touch
     bool queriesHitTriggers = true;
-    // Boxes, spheres and capsules answer rays exactly; false sends every shape
-    // through Bullet's generic convex test (the reference the exact tests are
-    // checked against).
-    bool exactRays = true;
+    // Boxes, spheres and capsules answer rays, and spheres' and capsules'
+    // contact tests, exactly; false sends every shape through Bullet's generic
+    // convex tests (the reference the exact tests are checked against).
+    bool exactShapes = true;
     bool synced = false;     // transforms checked since the frame's last phase
     bool queryOnlyStale = false;  // query-only colliders left unsynced by the last SyncSimulated
     bool followers = false;  // some single collider follows a dynamic body
