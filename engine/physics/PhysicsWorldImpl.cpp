@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -27,6 +28,9 @@ namespace {
 constexpr float kFriction = 0.6f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kMaxQueryDistance = 10000.0f;  // longer rays lose all precision
+constexpr float kLooseBox = 0.1f;              // slack of a query-only collider's broadphase box
+constexpr float kNearSlack = 0.5f;             // margin of the mover's surroundings synced at once
+constexpr float kContactSlack = 0.05f;         // beyond Bullet's contact threshold and the smallest extent
 constexpr float kPushSlop = 1e-4f;             // penetration the mover tolerates
 constexpr double kStepEpsilon = 1e-7;
 
@@ -622,6 +626,7 @@ void WorldImpl::BodyChanged(BodySlot& b) {
 }
 
 void WorldImpl::AddToWorld(Proxy& p) {
+    p.loose = false;  // Bullet starts from the exact box
     const int group = int(1u << p.layer);
     if (p.body)
         world.addRigidBody(&p.body->Rb(), group, -1);
@@ -645,6 +650,7 @@ void WorldImpl::SyncSimulated() {
         for (const auto& b : bodies) Readd(b->proxy);
     }
     followers = false;
+    ++syncRound;
     for (const auto& s : colliders) {
         if (!s->own.object) continue;
         if (s->own.queryOnly) {
@@ -663,7 +669,74 @@ void WorldImpl::SyncQueryOnly() {
     // Index by index: a changed shape detaches and attaches the slot in place.
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderSlot& s = *colliders[i];
-        if (s.own.object && s.own.queryOnly) SyncSingle(s);
+        if (s.own.object && s.own.queryOnly && s.syncedRound != syncRound) SyncSingle(s);
+    }
+}
+
+namespace {
+
+bool Overlap(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
+    return aMin.x() <= bMax.x() && bMin.x() <= aMax.x() && aMin.y() <= bMax.y() && bMin.y() <= aMax.y() &&
+           aMin.z() <= bMax.z() && bMin.z() <= aMax.z();
+}
+
+float MaxScale(const Transform& t) {
+    const Vec3 s = glm::abs(t.LocalScale());
+    return std::max({s.x, s.y, s.z});
+}
+
+// Whether the collider may reach into the box now. Rotations never move a
+// point further from its parent's origin, so the distance from the topmost
+// ancestor's origin is bounded by the offsets and scales up the chain alone,
+// without composing a single rotation.
+bool MayReach(const Collider& c, const btVector3& lo, const btVector3& hi) {
+    const ColliderShape shape = c.Shape();
+    float reach = glm::length(shape.center) + kContactSlack;
+    switch (shape.kind) {
+        case ColliderShape::Kind::Box:
+            reach += 0.5f * glm::length(shape.size);
+            break;
+        case ColliderShape::Kind::Sphere:
+            reach += std::abs(shape.radius);
+            break;
+        case ColliderShape::Kind::Capsule:
+            reach += std::max(0.5f * std::abs(shape.height), std::abs(shape.radius));
+            break;
+        case ColliderShape::Kind::Mesh:
+            return true;
+    }
+    const Transform* t = c.transform();
+    for (; t->Parent(); t = t->Parent()) reach = reach * MaxScale(*t) + glm::length(t->LocalPosition());
+    reach *= MaxScale(*t);
+    const Vec3 origin = t->LocalPosition();
+    const Vec3 nearest = glm::clamp(origin, ToVec(lo), ToVec(hi));
+    return glm::dot(origin - nearest, origin - nearest) <= reach * reach;
+}
+
+}  // namespace
+
+void WorldImpl::SyncQueryOnlyNear(btVector3 lo, btVector3 hi) {
+    if (!queryOnlyStale) return;
+    if (nearRound == syncRound) {
+        if (Overlap(lo, lo, nearMin, nearMax) && Overlap(hi, hi, nearMin, nearMax)) return;
+        lo.setMin(nearMin);
+        hi.setMax(nearMax);
+    }
+    // Widened, so that the rest of a move's queries fall inside.
+    const btVector3 slack(kNearSlack, kNearSlack, kNearSlack);
+    lo -= slack;
+    hi += slack;
+    nearRound = syncRound;
+    nearMin = lo;
+    nearMax = hi;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderSlot& s = *colliders[i];
+        if (!s.own.object || !s.own.queryOnly || s.syncedRound == syncRound) continue;
+        // Where the broadphase still has it counts too: a stale box there
+        // would answer for a collider that has since left.
+        const btBroadphaseProxy* held = s.own.object->getBroadphaseHandle();
+        if ((held && Overlap(held->m_aabbMin, held->m_aabbMax, lo, hi)) || MayReach(*s.collider, lo, hi))
+            SyncSingle(s);
     }
 }
 
@@ -674,6 +747,7 @@ bool WorldImpl::Simulating() const {
 }
 
 void WorldImpl::SyncSingle(ColliderSlot& s) {
+    s.syncedRound = syncRound;
     const Collider& c = *s.collider;
     const Pose pose = WorldPose(*c.transform());
     const ColliderShape shape = c.Shape();
@@ -691,8 +765,29 @@ void WorldImpl::SyncSingle(ColliderSlot& s) {
         s.pose = pose;
         s.placed = Place(shape, pose);
         s.own.object->setWorldTransform(At(s.placed));
-        world.updateSingleAabb(s.own.object.get());
+        UpdateBox(s.own);
     }
+}
+
+void WorldImpl::UpdateBox(Proxy& p) {
+    if (!p.queryOnly) return world.updateSingleAabb(p.object.get());
+    btVector3 lo, hi;
+    p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+    // Contacts count within Bullet's breaking threshold, as its own boxes do.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    if (!p.loose || !(p.looseMin.x() <= lo.x() && p.looseMin.y() <= lo.y() && p.looseMin.z() <= lo.z() &&
+                      p.looseMax.x() >= hi.x() && p.looseMax.y() >= hi.y() && p.looseMax.z() >= hi.z())) {
+        const btVector3 slack(kLooseBox, kLooseBox, kLooseBox);
+        p.looseMin = lo - slack;
+        p.looseMax = hi + slack;
+        p.loose = true;
+    }
+    // The same box again costs the tree nothing and keeps the proxy among the
+    // moving ones (left alone, the tree would move it to its still ones and
+    // back at the next change).
+    broadphase.setAabb(p.object->getBroadphaseHandle(), p.looseMin, p.looseMax, &dispatcher);
 }
 
 void WorldImpl::SyncBody(BodySlot& b) {
@@ -1018,7 +1113,14 @@ bool WorldImpl::MoverAccepts(const ColliderSlot& mover, const ColliderSlot& othe
 SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, const Vec3& delta) {
     const float length = glm::length(delta);
     if (!(length > 1e-6f)) return {};
-    if (queryOnlyStale) SyncQueryOnly();
+    if (queryOnlyStale) {
+        btVector3 lo, hi, toLo, toHi;
+        mover.shape->getAabb(At(from), lo, hi);
+        mover.shape->getAabb(At(from + delta), toLo, toHi);
+        lo.setMin(toLo);
+        hi.setMax(toHi);
+        SyncQueryOnlyNear(lo, hi);
+    }
     SweepCallback<MoverAccept> cb(MoverAccept{this, &mover, false}, delta / length);
     world.convexSweepTest(static_cast<const btConvexShape*>(mover.shape.get()), At(from), At(from + delta), cb);
     if (!cb.best) return {};
@@ -1026,10 +1128,14 @@ SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, c
 }
 
 Vec3 WorldImpl::Depenetrate(ColliderSlot& mover, Vec3 position) {
-    if (queryOnlyStale) SyncQueryOnly();
     btCollisionObject& self = *mover.own.object;
     for (int pass = 0; pass < 4; ++pass) {
         self.setWorldTransform(At(position));
+        if (queryOnlyStale) {
+            btVector3 lo, hi;
+            mover.shape->getAabb(self.getWorldTransform(), lo, hi);
+            SyncQueryOnlyNear(lo, hi);
+        }
         // The deepest overlap each pass; the next pass sees what is left.
         float depth = kPushSlop;
         Vec3 push(0.0f);
