@@ -102,15 +102,18 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         ColliderSlot* s =
             WorldImpl::SlotAt(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
         if (!s || !accept(*s)) return m_closestHitFraction;
-        const Vec3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
-        if (glm::dot(n, direction) > -1e-3f && direction != Vec3(0.0f)) return m_closestHitFraction;
-        if (r.m_hitFraction < m_closestHitFraction) {
-            m_closestHitFraction = r.m_hitFraction;
-            best = s;
-            normal = n;
-            point = ToVec(r.m_hitPointLocal);  // world space, whatever the name says
-        }
+        Offer(*s, r.m_hitFraction, WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+              ToVec(r.m_hitPointLocal));  // world space, whatever the name says
         return m_closestHitFraction;
+    }
+    void Offer(ColliderSlot& s, btScalar fraction, const Vec3& n, const Vec3& at) {
+        if (glm::dot(n, direction) > -1e-3f && direction != Vec3(0.0f)) return;
+        if (fraction < m_closestHitFraction) {
+            m_closestHitFraction = fraction;
+            best = &s;
+            normal = n;
+            point = at;
+        }
     }
     Accept accept;
     Vec3 direction;
@@ -160,9 +163,7 @@ struct Round {
     float radius = 0.0f;
 };
 
-bool RoundOf(const btCollisionObject& object, Round& round) {
-    const btCollisionShape& shape = *object.getCollisionShape();
-    const btTransform& at = object.getWorldTransform();
+bool RoundOf(const btCollisionShape& shape, const btTransform& at, Round& round) {
     switch (shape.getShapeType()) {
         case SPHERE_SHAPE_PROXYTYPE:
             round.a = round.b = ToVec(at.getOrigin());
@@ -197,9 +198,9 @@ void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit 
             if (other == &self || !p || !accept(*p)) return true;
             if (ColliderSlot* single = p->single; round && single && single->built.kind != ColliderShape::Kind::Mesh) {
                 float distance = 0.0f;
-                Vec3 normal(0.0f);
+                Vec3 normal(0.0f), core(0.0f);
                 if (accept(*single) &&
-                    RoundContact(shape.a, shape.b, shape.radius, single->placed, distance, normal) &&
+                    RoundContact(shape.a, shape.b, shape.radius, single->placed, distance, normal, core) &&
                     distance <= 0.0f)
                     visit(*single, distance, normal);
                 return true;
@@ -238,7 +239,7 @@ void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit 
         Round shape;
         bool round = false;
     } candidates(*this, self, accept, visit);
-    candidates.round = exactShapes && RoundOf(self, candidates.shape);
+    candidates.round = exactShapes && RoundOf(*self.getCollisionShape(), self.getWorldTransform(), candidates.shape);
     btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
     broadphase.aabbTest(lo, hi, candidates);
@@ -1110,6 +1111,50 @@ bool WorldImpl::MoverAccepts(const ColliderSlot& mover, const ColliderSlot& othe
     return Collides(other.layer, mover.layer) && &other != &mover && other.owner != mover.mover && !other.trigger;
 }
 
+// Bullet's own sweep with the exact tests for boxes, spheres and capsules:
+// the candidates along the way, each asked when the round shape first touches it.
+template <class Callback>
+void WorldImpl::Sweep(const btConvexShape& cast, const Round& round, const Vec3& from, const Vec3& delta,
+                      Callback& cb) {
+    struct Candidates final : btBroadphaseRayCallback {
+        Candidates(const btConvexShape& c, const Round& r, const Vec3& f, const Vec3& d, Callback& out)
+            : cast(c), round(r), from(At(f)), to(At(f + d)), delta(d), cb(out) {
+            const btVector3 dir = ToBt(glm::normalize(d));
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+            }
+            m_lambda_max = glm::length(d);
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (cb.m_closestHitFraction == 0) return false;
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!cb.needsCollision(other->getBroadphaseHandle())) return true;
+            const Proxy* p = ProxyOf(other);
+            if (ColliderSlot* single = p ? p->single : nullptr;
+                single && single->built.kind != ColliderShape::Kind::Mesh) {
+                float fraction = 0.0f;
+                Vec3 normal(0.0f), point(0.0f);
+                if (cb.accept(*single) && RoundSweep(round.a, round.b, round.radius, delta, single->placed,
+                                                     float(cb.m_closestHitFraction), fraction, normal, point))
+                    cb.Offer(*single, fraction, normal, point);
+                return true;
+            }
+            btCollisionWorld::objectQuerySingle(&cast, from, to, other, other->getCollisionShape(),
+                                                other->getWorldTransform(), cb, 0);
+            return true;
+        }
+        const btConvexShape& cast;
+        const Round& round;
+        btTransform from, to;
+        Vec3 delta;
+        Callback& cb;
+    } candidates(cast, round, from, delta, cb);
+    btVector3 lo, hi;
+    cast.getAabb(btTransform::getIdentity(), lo, hi);
+    broadphase.rayTest(ToBt(from), ToBt(from + delta), candidates, lo, hi);
+}
+
 SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, const Vec3& delta) {
     const float length = glm::length(delta);
     if (!(length > 1e-6f)) return {};
@@ -1122,7 +1167,13 @@ SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, c
         SyncQueryOnlyNear(lo, hi);
     }
     SweepCallback<MoverAccept> cb(MoverAccept{this, &mover, false}, delta / length);
-    world.convexSweepTest(static_cast<const btConvexShape*>(mover.shape.get()), At(from), At(from + delta), cb);
+    const auto* cast = static_cast<const btConvexShape*>(mover.shape.get());
+    Round round;
+    if (exactShapes && RoundOf(*cast, At(from), round)) {
+        Sweep(*cast, round, from, delta, cb);
+    } else {
+        world.convexSweepTest(cast, At(from), At(from + delta), cb);
+    }
     if (!cb.best) return {};
     return {true, length * float(cb.m_closestHitFraction), cb.point, cb.normal};
 }

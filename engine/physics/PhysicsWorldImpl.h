@@ -42,6 +42,7 @@ inline Quat ToQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z
 struct ColliderSlot;
 struct BodySlot;
 struct WorldImpl;
+struct Round;
 
 // One Bullet collision object and what the pair filter needs to know of it.
 struct Proxy {
@@ -283,6 +284,8 @@ private:
 
     template <class Accept, class Visit>
     void ContactTest(const btCollisionObject& self, Accept accept, Visit visit);
+    template <class Callback>
+    void Sweep(const btConvexShape& cast, const Round& round, const Vec3& from, const Vec3& delta, Callback& cb);
 
     void Substep();
     void WriteBack();

@@ -10,6 +10,10 @@ namespace engine::physics_detail {
 namespace {
 
 constexpr float kTiny = 1e-6f;
+// A sweep stops this near the other shape, after at most this many steps (a
+// grazing pass converges slowly and is let through).
+constexpr float kSweepTouch = 1e-3f;
+constexpr int kSweepSteps = 32;
 
 Vec3 Axis(int i) {
     Vec3 e(0.0f);
@@ -102,12 +106,14 @@ float SegmentBoxDistance2(const Vec3& a, const Vec3& b, const Vec3& h, float& at
     return best;
 }
 
-bool RoundBox(const Vec3& a, const Vec3& b, float radius, const PlacedShape& box, float& distance, Vec3& normal) {
+bool RoundBox(const Vec3& a, const Vec3& b, float radius, const PlacedShape& box, float& distance, Vec3& normal,
+              Vec3& core) {
     const Quat inverse = glm::conjugate(box.rotation);
     const Vec3 la = inverse * (a - box.origin), lb = inverse * (b - box.origin);
     const Vec3& h = box.halfExtents;
     float at = 0.0f;
     const float d2 = SegmentBoxDistance2(la, lb, h, at);
+    core = a + (b - a) * at;
     if (d2 > kTiny * kTiny) {
         // The core is outside: the round shape sinks its radius less the gap.
         const Vec3 p = la + (lb - la) * at;
@@ -159,13 +165,13 @@ void RoundPair(const Vec3& p, const Vec3& q, float radii, const Vec3& crossing, 
 }  // namespace
 
 bool RoundContact(const Vec3& a, const Vec3& b, float radius, const PlacedShape& other, float& distance,
-                  Vec3& normal) {
+                  Vec3& normal, Vec3& core) {
     switch (other.kind) {
         case ColliderShape::Kind::Box:
-            return RoundBox(a, b, radius, other, distance, normal);
+            return RoundBox(a, b, radius, other, distance, normal, core);
         case ColliderShape::Kind::Sphere: {
-            const Vec3 p = a + (b - a) * NearestOnSegment(a, b, other.origin);
-            RoundPair(p, other.origin, radius + other.radius, Across(b - a), distance, normal);
+            core = a + (b - a) * NearestOnSegment(a, b, other.origin);
+            RoundPair(core, other.origin, radius + other.radius, Across(b - a), distance, normal);
             return true;
         }
         case ColliderShape::Kind::Capsule: {
@@ -176,11 +182,37 @@ bool RoundContact(const Vec3& a, const Vec3& b, float radius, const PlacedShape&
             const Vec3 both = glm::cross(b - a, q1 - q0);
             const float l = glm::length(both);
             const Vec3 crossing = l > kTiny ? both / l : Across(glm::length(b - a) > kTiny ? b - a : q1 - q0);
-            RoundPair(a + (b - a) * s, q0 + (q1 - q0) * t, radius + other.radius, crossing, distance, normal);
+            core = a + (b - a) * s;
+            RoundPair(core, q0 + (q1 - q0) * t, radius + other.radius, crossing, distance, normal);
             return true;
         }
         case ColliderShape::Kind::Mesh:
             break;
+    }
+    return false;
+}
+
+bool RoundSweep(const Vec3& a, const Vec3& b, float radius, const Vec3& delta, const PlacedShape& other,
+                float limit, float& fraction, Vec3& normal, Vec3& point) {
+    const float length = glm::length(delta);
+    if (!(length > 0.0f)) return false;
+    // Conservative advancement: moving by s along delta closes a gap by at
+    // most s, so each step of the gap's length keeps the shapes apart.
+    float t = 0.0f;
+    for (int step = 0; step < kSweepSteps; ++step) {
+        float gap = 0.0f;
+        Vec3 n(0.0f), core(0.0f);
+        if (!RoundContact(a + delta * t, b + delta * t, radius, other, gap, n, core)) return false;
+        if (gap <= kSweepTouch) {
+            // Touching from the start while moving away is no hit.
+            if (t == 0.0f && glm::dot(n, delta) >= 0.0f) return false;
+            fraction = t;
+            normal = n;
+            point = core - n * (radius + gap);
+            return true;
+        }
+        t += gap / length;
+        if (t >= limit) return false;
     }
     return false;
 }

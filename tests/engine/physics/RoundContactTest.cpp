@@ -5,6 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "PhysicsFixture.h"
@@ -17,6 +18,7 @@ using engine::ColliderShape;
 using engine::Quat;
 using engine::physics_detail::PlacedShape;
 using engine::physics_detail::RoundContact;
+using engine::physics_detail::RoundSweep;
 
 PlacedShape Box(const Vec3& origin, const Vec3& half, const Quat& rotation = engine::Identity()) {
     PlacedShape s;
@@ -73,16 +75,55 @@ TEST(RoundContact, CasesWorkedByHand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         float distance = 0.0f;
-        Vec3 normal(0.0f);
-        ASSERT_TRUE(RoundContact(c.a, c.b, c.radius, c.other, distance, normal));
+        Vec3 normal(0.0f), core(0.0f);
+        ASSERT_TRUE(RoundContact(c.a, c.b, c.radius, c.other, distance, normal, core));
         EXPECT_NEAR(distance, c.distance, 1e-5f);
         ExpectNear(normal, c.normal, 1e-5f);
     }
     float distance = 0.0f;
-    Vec3 normal(0.0f);
+    Vec3 normal(0.0f), core(0.0f);
     PlacedShape mesh;
     mesh.kind = ColliderShape::Kind::Mesh;
-    EXPECT_FALSE(RoundContact({0, 0, 0}, {0, 1, 0}, 0.5f, mesh, distance, normal));
+    EXPECT_FALSE(RoundContact({0, 0, 0}, {0, 1, 0}, 0.5f, mesh, distance, normal, core));
+}
+
+TEST(RoundContact, SweepsWorkedByHand) {
+    const PlacedShape box = Box({0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    struct Case {
+        const char* what;
+        Vec3 a, b;
+        float radius;
+        Vec3 delta;
+        bool hit;
+        float fraction;
+        Vec3 normal, point;
+    };
+    const Case cases[] = {
+        {"sphere falling onto the top", {0.2f, 2, 0}, {0.2f, 2, 0}, 0.5f, {0, -2, 0}, true, 0.5f, {0, 1, 0},
+         {0.2f, 0.5f, 0}},
+        {"capsule walking into the side", {-2, -0.5f, 0}, {-2, 0.5f, 0}, 0.5f, {2, 0, 0}, true, 0.5f, {-1, 0, 0},
+         {-0.5f, -0.5f, 0}},
+        {"sphere stopping short", {0, 2, 0}, {0, 2, 0}, 0.5f, {0, -0.9f, 0}, false, 0, {}, {}},
+        {"sphere passing by", {2, 0, 0}, {2, 0, 0}, 0.5f, {0, 0, 3}, false, 0, {}, {}},
+        {"touching and moving away", {0, 1, 0}, {0, 1, 0}, 0.5f, {0, 1, 0}, false, 0, {}, {}},
+        {"touching and moving along", {0, 1, 0}, {0, 1, 0}, 0.5f, {3, 0, 0}, false, 0, {}, {}},
+        {"touching and pressing in", {0, 1, 0}, {0, 1, 0}, 0.5f, {0, -1, 0}, true, 0, {0, 1, 0}, {0, 0.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float fraction = -1.0f;
+        Vec3 normal(0.0f), point(0.0f);
+        const bool hit = RoundSweep(c.a, c.b, c.radius, c.delta, box, 1.0f, fraction, normal, point);
+        ASSERT_EQ(hit, c.hit);
+        if (!hit) continue;
+        EXPECT_NEAR(fraction * glm::length(c.delta), c.fraction * glm::length(c.delta), 2e-3f);
+        ExpectNear(normal, c.normal, 1e-3f);
+        ExpectNear(point, c.point, 2e-3f);
+    }
+    float fraction = 0.0f;
+    Vec3 normal(0.0f), point(0.0f);
+    EXPECT_FALSE(RoundSweep({0.2f, 2, 0}, {0.2f, 2, 0}, 0.5f, {0, -2, 0}, box, 0.4f, fraction, normal, point))
+        << "a hit beyond the limit is no hit";
 }
 
 // Bullet's own answer for the pair: the deepest point within its contact
@@ -123,6 +164,27 @@ struct Generic {
     static btTransform At(const PlacedShape& s) {
         return btTransform(btQuaternion(s.rotation.x, s.rotation.y, s.rotation.z, s.rotation.w),
                            btVector3(s.origin.x, s.origin.y, s.origin.z));
+    }
+
+    struct First final : btCollisionWorld::ConvexResultCallback {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+            if (r.m_hitFraction < m_closestHitFraction) m_closestHitFraction = r.m_hitFraction;
+            return m_closestHitFraction;
+        }
+    };
+
+    bool Sweep(const PlacedShape& round, const Vec3& delta, const PlacedShape& other, float& fraction) {
+        const auto roundShape = ShapeOf(round), otherShape = ShapeOf(other);
+        btCollisionObject b;
+        b.setCollisionShape(otherShape.get());
+        b.setWorldTransform(At(other));
+        PlacedShape to = round;
+        to.origin += delta;
+        First result;
+        btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(roundShape.get()), At(round), At(to), &b,
+                                            otherShape.get(), At(other), result, 0);
+        fraction = float(result.m_closestHitFraction);
+        return result.hasHit();
     }
 
     bool Contact(const PlacedShape& round, const PlacedShape& other, float& distance, Vec3& normal) {
@@ -169,8 +231,9 @@ TEST(RoundContact, AgreesWithTheGenericTestAndItsPushSeparates) {
         }
         const Vec3 axis = round.rotation * Vec3(0, round.halfSegment, 0);
         float distance = 0.0f;
-        Vec3 normal(0.0f);
-        ASSERT_TRUE(RoundContact(round.origin - axis, round.origin + axis, round.radius, other, distance, normal));
+        Vec3 normal(0.0f), core(0.0f);
+        ASSERT_TRUE(
+            RoundContact(round.origin - axis, round.origin + axis, round.radius, other, distance, normal, core));
         float reference = 0.0f;
         Vec3 referenceNormal(0.0f);
         const bool found = generic.Contact(round, other, reference, referenceNormal);
@@ -194,6 +257,72 @@ TEST(RoundContact, AgreesWithTheGenericTestAndItsPushSeparates) {
         }
     }
     EXPECT_GT(deep, 1000) << "too few overlapping pairs to tell anything";
+}
+
+TEST(RoundContact, SweepsAgreeWithTheGenericSweep) {
+    unsigned state = 91u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    };
+    auto rotation = [&] { return engine::Euler({360.0f * next(), 360.0f * next(), 360.0f * next()}); };
+    Generic generic;
+    int hits = 0, agree = 0;
+    for (int k = 0; k < 3000; ++k) {
+        SCOPED_TRACE(testing::Message() << "sweep " << k);
+        const PlacedShape round = Round(ColliderShape::Kind::Capsule, Vec3(-2.0f + 0.5f * next(), 0.0f, 0.0f),
+                                        0.2f + 0.3f * next(), 0.8f * next(), rotation());
+        const Vec3 delta(3.0f + next(), 1.6f * next() - 0.8f, 1.6f * next() - 0.8f);
+        PlacedShape other;
+        switch (k % 3) {
+            case 2:
+                other = Round(ColliderShape::Kind::Capsule, Vec3(0.0f), 0.1f + 0.3f * next(), 0.6f * next(), rotation());
+                break;
+            case 1:
+                other = Round(ColliderShape::Kind::Sphere, Vec3(0.0f), 0.1f + 0.4f * next());
+                break;
+            default:
+                other = Box(Vec3(0.0f), {0.1f + 0.4f * next(), 0.1f + 0.4f * next(), 0.1f + 0.4f * next()}, rotation());
+                break;
+        }
+        const Vec3 axis = round.rotation * Vec3(0, round.halfSegment, 0);
+        const Vec3 a = round.origin - axis, b = round.origin + axis;
+        float start = 0.0f;
+        Vec3 n(0.0f), core(0.0f);
+        ASSERT_TRUE(RoundContact(a, b, round.radius, other, start, n, core));
+        if (start < 0.05f) continue;  // starts touching: the two treat overlaps differently
+        float exact = 0.0f, reference = 0.0f;
+        Vec3 normal(0.0f), point(0.0f);
+        const bool e = RoundSweep(a, b, round.radius, delta, other, 1.0f, exact, normal, point);
+        const bool g = generic.Sweep(round, delta, other, reference);
+        const float length = glm::length(delta);
+        if (e) {
+            // Where it stops it touches, on the point it names, facing the way it came.
+            float gap = 0.0f;
+            ASSERT_TRUE(RoundContact(a + delta * exact, b + delta * exact, round.radius, other, gap, n, core));
+            EXPECT_GE(gap, 0.0f);
+            EXPECT_LE(gap, 2e-3f);
+            EXPECT_LT(glm::dot(normal, delta), 0.0f);
+            EXPECT_LT(glm::length(engine::physics_detail::ClosestPoint(other, point) - point), 3e-3f);
+        }
+        if (e != g) {
+            // Only a graze: the path comes within the generic test's margins.
+            float nearest = 1e9f;
+            for (int i = 0; i <= 200; ++i) {
+                float gap = 0.0f;
+                const float t = float(i) / 200.0f;
+                ASSERT_TRUE(RoundContact(a + delta * t, b + delta * t, round.radius, other, gap, n, core));
+                nearest = std::min(nearest, gap);
+            }
+            EXPECT_LT(nearest, 0.03f) << "exact " << e << ", generic " << g;
+            continue;
+        }
+        if (!e) continue;
+        ++hits;
+        agree += std::abs(exact - reference) * length < 0.03f;
+    }
+    EXPECT_GT(hits, 800);
+    EXPECT_GE(agree, hits * 98 / 100);
 }
 
 }  // namespace
