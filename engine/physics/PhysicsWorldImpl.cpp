@@ -778,17 +778,14 @@ void WorldImpl::UpdateBox(Proxy& p) {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     lo -= threshold;
     hi += threshold;
-    if (!p.loose || !(p.looseMin.x() <= lo.x() && p.looseMin.y() <= lo.y() && p.looseMin.z() <= lo.z() &&
-                      p.looseMax.x() >= hi.x() && p.looseMax.y() >= hi.y() && p.looseMax.z() >= hi.z())) {
-        const btVector3 slack(kLooseBox, kLooseBox, kLooseBox);
-        p.looseMin = lo - slack;
-        p.looseMax = hi + slack;
-        p.loose = true;
-    }
-    // The same box again costs the tree nothing and keeps the proxy among the
-    // moving ones (left alone, the tree would move it to its still ones and
-    // back at the next change).
-    broadphase.setAabb(p.object->getBroadphaseHandle(), p.looseMin, p.looseMax, &dispatcher);
+    if (p.loose && p.looseMin.x() <= lo.x() && p.looseMin.y() <= lo.y() && p.looseMin.z() <= lo.z() &&
+        p.looseMax.x() >= hi.x() && p.looseMax.y() >= hi.y() && p.looseMax.z() >= hi.z())
+        return;
+    const btVector3 slack(kLooseBox, kLooseBox, kLooseBox);
+    p.looseMin = lo - slack;
+    p.looseMax = hi + slack;
+    p.loose = true;
+    broadphase.SetStillBox(p.object->getBroadphaseHandle(), p.looseMin, p.looseMax);
 }
 
 void WorldImpl::SyncBody(BodySlot& b) {
