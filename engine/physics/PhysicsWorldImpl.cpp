@@ -28,7 +28,10 @@ namespace {
 constexpr float kFriction = 0.6f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kMaxQueryDistance = 10000.0f;  // longer rays lose all precision
-constexpr float kLooseBox = 0.1f;              // slack of a query-only collider's broadphase box
+// Slack of a query-only collider's broadphase box: wider boxes change less
+// often but give every ray more candidates (3 cm keeps nearly all of the
+// first and little of the second).
+constexpr float kLooseBox = 0.03f;
 constexpr float kNearSlack = 0.5f;             // margin of the mover's surroundings synced at once
 constexpr float kContactSlack = 0.05f;         // beyond Bullet's contact threshold and the smallest extent
 constexpr float kPushSlop = 1e-4f;             // penetration the mover tolerates
