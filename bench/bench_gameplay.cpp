@@ -5,8 +5,17 @@
 // p99/median shows the hitches. Each frame is timed twice: on the wall clock
 // (what a player waits) and on the thread's CPU clock (the frame's own work,
 // without the time a busy machine takes the core away); both are reported.
+// Under callgrind each frame also ends a dump of its own, so that
+// bench/frame_instructions.py can give the frames' spread in instructions,
+// which no load on the machine moves.
 #include <benchmark/benchmark.h>
 #include <time.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VENDREL_FRAME_DUMP() CALLGRIND_DUMP_STATS
+#else
+#define VENDREL_FRAME_DUMP() ((void)0)
+#endif
 
 #include "HordeScene.h"
 
@@ -29,6 +38,7 @@ void BM_GameplayFrameWithHorde(benchmark::State& state) {
         const auto cpuStart = ThreadCpu();
         const auto start = std::chrono::steady_clock::now();
         scene.rt.Step(1.0 / 60.0);
+        VENDREL_FRAME_DUMP();
         const auto took = std::chrono::steady_clock::now() - start;
         cpu.Add(ThreadCpu() - cpuStart);
         times.Add(took);

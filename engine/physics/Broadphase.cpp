@@ -20,7 +20,41 @@ struct PairSearch final : btDbvt::ICollide {
     btDbvtProxy& seeker;
 };
 
+// Bullet's stage lists: links[0] is the previous proxy, links[1] the next.
+void Unlink(btDbvtProxy* item, btDbvtProxy*& list) {
+    if (item->links[0])
+        item->links[0]->links[1] = item->links[1];
+    else
+        list = item->links[1];
+    if (item->links[1]) item->links[1]->links[0] = item->links[0];
+}
+
+void Link(btDbvtProxy* item, btDbvtProxy*& list) {
+    item->links[0] = nullptr;
+    item->links[1] = list;
+    if (list) list->links[0] = item;
+    list = item;
+}
+
 }  // namespace
+
+void Broadphase::SetStillBox(btBroadphaseProxy* handle, const btVector3& lo, const btVector3& hi) {
+    auto* proxy = static_cast<btDbvtProxy*>(handle);
+    btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+    proxy->m_aabbMin = lo;
+    proxy->m_aabbMax = hi;
+    if (proxy->stage == STAGECOUNT) {
+        m_sets[1].update(proxy->leaf, box);
+    } else {
+        Unlink(proxy, m_stageRoots[proxy->stage]);
+        m_sets[0].remove(proxy->leaf);
+        proxy->leaf = m_sets[1].insert(box, proxy);
+        proxy->stage = STAGECOUNT;
+        Link(proxy, m_stageRoots[STAGECOUNT]);
+        m_fixedleft = m_sets[1].m_leaves;
+    }
+    m_needcleanup = true;  // pairs whose boxes parted are dropped
+}
 
 // Moved and new proxies leave their pair search to calculateOverlappingPairs.
 Broadphase::Broadphase() { m_deferedcollide = true; }

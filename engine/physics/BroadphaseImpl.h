@@ -26,6 +26,12 @@ public:
     void AddSeeker(Proxy& proxy);
     void RemoveSeeker(Proxy& proxy);
 
+    // A new box for a proxy that never seeks pairs: it moves to the tree of
+    // still proxies and stays there. Bullet's own update would put it among
+    // the moving ones and, two steps after its last move, back again, every
+    // time a hit box shifts out of its loosened box.
+    void SetStillBox(btBroadphaseProxy* proxy, const btVector3& lo, const btVector3& hi);
+
     void calculateOverlappingPairs(btDispatcher* dispatcher) override;
 
     // Calls visit(proxy) for every proxy whose box the ray from `from` along

@@ -50,6 +50,19 @@ void AppendTriangles(const PlacedShape& shape, std::vector<Vec3>& vertices, std:
 [[nodiscard]] bool IntersectRay(const PlacedShape& shape, const Vec3& origin, const Vec3& direction, float maxDistance,
                                 float& t, Vec3& normal);
 
+// How far a round shape (the points within `radius` of the segment a-b, a
+// sphere when a == b) is from a box, sphere or capsule: `distance` is negative
+// by the depth it sinks in, `normal` points from the other shape towards it
+// (the way out), and `core` is the point of the segment nearest the other
+// shape (one of the deepest when the segment crosses it). False for meshes.
+[[nodiscard]] bool RoundContact(const Vec3& a, const Vec3& b, float radius, const PlacedShape& other, float& distance,
+                                Vec3& normal, Vec3& core);
+// Where a round shape moving by `delta` first touches a box, sphere or
+// capsule, as a fraction of delta below `limit`, with the normal there and the
+// point touched. One touching it already hits at 0 unless it moves away.
+[[nodiscard]] bool RoundSweep(const Vec3& a, const Vec3& b, float radius, const Vec3& delta, const PlacedShape& other,
+                              float limit, float& fraction, Vec3& normal, Vec3& point);
+
 [[nodiscard]] Vec3 ClosestPointOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c);
 
 }  // namespace engine::physics_detail

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -27,6 +28,12 @@ namespace {
 constexpr float kFriction = 0.6f;
 constexpr float kMinMass = 1e-4f;
 constexpr float kMaxQueryDistance = 10000.0f;  // longer rays lose all precision
+// Slack of a query-only collider's broadphase box: wider boxes change less
+// often but give every ray more candidates (3 cm keeps nearly all of the
+// first and little of the second).
+constexpr float kLooseBox = 0.03f;
+constexpr float kNearSlack = 0.5f;             // margin of the mover's surroundings synced at once
+constexpr float kContactSlack = 0.05f;         // beyond Bullet's contact threshold and the smallest extent
 constexpr float kPushSlop = 1e-4f;             // penetration the mover tolerates
 constexpr double kStepEpsilon = 1e-7;
 
@@ -98,15 +105,18 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         ColliderSlot* s =
             WorldImpl::SlotAt(r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
         if (!s || !accept(*s)) return m_closestHitFraction;
-        const Vec3 n = WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace);
-        if (glm::dot(n, direction) > -1e-3f && direction != Vec3(0.0f)) return m_closestHitFraction;
-        if (r.m_hitFraction < m_closestHitFraction) {
-            m_closestHitFraction = r.m_hitFraction;
-            best = s;
-            normal = n;
-            point = ToVec(r.m_hitPointLocal);  // world space, whatever the name says
-        }
+        Offer(*s, r.m_hitFraction, WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorldSpace),
+              ToVec(r.m_hitPointLocal));  // world space, whatever the name says
         return m_closestHitFraction;
+    }
+    void Offer(ColliderSlot& s, btScalar fraction, const Vec3& n, const Vec3& at) {
+        if (glm::dot(n, direction) > -1e-3f && direction != Vec3(0.0f)) return;
+        if (fraction < m_closestHitFraction) {
+            m_closestHitFraction = fraction;
+            best = &s;
+            normal = n;
+            point = at;
+        }
     }
     Accept accept;
     Vec3 direction;
@@ -150,8 +160,36 @@ public:
 
 }  // namespace
 
+// A sphere's or capsule's core segment and radius in the world.
+struct Round {
+    Vec3 a{0.0f}, b{0.0f};
+    float radius = 0.0f;
+};
+
+bool RoundOf(const btCollisionShape& shape, const btTransform& at, Round& round) {
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            round.a = round.b = ToVec(at.getOrigin());
+            round.radius = static_cast<const btSphereShape&>(shape).getRadius();
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            btVector3 half(0, 0, 0);
+            half[capsule.getUpAxis()] = capsule.getHalfHeight();
+            round.a = ToVec(at(-half));
+            round.b = ToVec(at(half));
+            round.radius = capsule.getRadius();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 // Contact queries go child by child through compound bodies and free their
-// algorithms at once: Bullet's own contact test allocates for compounds.
+// algorithms at once: Bullet's own contact test allocates for compounds. A
+// sphere or capsule meets boxes, spheres and capsules of their own in the
+// exact tests; the rest go through Bullet's.
 template <class Accept, class Visit>
 void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit visit) {
     struct Candidates final : btBroadphaseAabbCallback {
@@ -161,6 +199,15 @@ void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit 
             const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             const Proxy* p = ProxyOf(other);
             if (other == &self || !p || !accept(*p)) return true;
+            if (ColliderSlot* single = p->single; round && single && single->built.kind != ColliderShape::Kind::Mesh) {
+                float distance = 0.0f;
+                Vec3 normal(0.0f), core(0.0f);
+                if (accept(*single) &&
+                    RoundContact(shape.a, shape.b, shape.radius, single->placed, distance, normal, core) &&
+                    distance <= 0.0f)
+                    visit(*single, distance, normal);
+                return true;
+            }
             if (!p->body || !p->body->compound) {
                 if (ColliderSlot* slot = SlotAt(other, -1))
                     Test(*slot, other->getCollisionShape(), other, other->getWorldTransform());
@@ -192,7 +239,10 @@ void WorldImpl::ContactTest(const btCollisionObject& self, Accept accept, Visit 
         const btCollisionObject& self;
         Accept& accept;
         Visit& visit;
+        Round shape;
+        bool round = false;
     } candidates(*this, self, accept, visit);
+    candidates.round = exactShapes && RoundOf(*self.getCollisionShape(), self.getWorldTransform(), candidates.shape);
     btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
     broadphase.aabbTest(lo, hi, candidates);
@@ -580,6 +630,7 @@ void WorldImpl::BodyChanged(BodySlot& b) {
 }
 
 void WorldImpl::AddToWorld(Proxy& p) {
+    p.loose = false;  // Bullet starts from the exact box
     const int group = int(1u << p.layer);
     if (p.body)
         world.addRigidBody(&p.body->Rb(), group, -1);
@@ -603,6 +654,7 @@ void WorldImpl::SyncSimulated() {
         for (const auto& b : bodies) Readd(b->proxy);
     }
     followers = false;
+    ++syncRound;
     for (const auto& s : colliders) {
         if (!s->own.object) continue;
         if (s->own.queryOnly) {
@@ -621,7 +673,74 @@ void WorldImpl::SyncQueryOnly() {
     // Index by index: a changed shape detaches and attaches the slot in place.
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderSlot& s = *colliders[i];
-        if (s.own.object && s.own.queryOnly) SyncSingle(s);
+        if (s.own.object && s.own.queryOnly && s.syncedRound != syncRound) SyncSingle(s);
+    }
+}
+
+namespace {
+
+bool Overlap(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
+    return aMin.x() <= bMax.x() && bMin.x() <= aMax.x() && aMin.y() <= bMax.y() && bMin.y() <= aMax.y() &&
+           aMin.z() <= bMax.z() && bMin.z() <= aMax.z();
+}
+
+float MaxScale(const Transform& t) {
+    const Vec3 s = glm::abs(t.LocalScale());
+    return std::max({s.x, s.y, s.z});
+}
+
+// Whether the collider may reach into the box now. Rotations never move a
+// point further from its parent's origin, so the distance from the topmost
+// ancestor's origin is bounded by the offsets and scales up the chain alone,
+// without composing a single rotation.
+bool MayReach(const Collider& c, const btVector3& lo, const btVector3& hi) {
+    const ColliderShape shape = c.Shape();
+    float reach = glm::length(shape.center) + kContactSlack;
+    switch (shape.kind) {
+        case ColliderShape::Kind::Box:
+            reach += 0.5f * glm::length(shape.size);
+            break;
+        case ColliderShape::Kind::Sphere:
+            reach += std::abs(shape.radius);
+            break;
+        case ColliderShape::Kind::Capsule:
+            reach += std::max(0.5f * std::abs(shape.height), std::abs(shape.radius));
+            break;
+        case ColliderShape::Kind::Mesh:
+            return true;
+    }
+    const Transform* t = c.transform();
+    for (; t->Parent(); t = t->Parent()) reach = reach * MaxScale(*t) + glm::length(t->LocalPosition());
+    reach *= MaxScale(*t);
+    const Vec3 origin = t->LocalPosition();
+    const Vec3 nearest = glm::clamp(origin, ToVec(lo), ToVec(hi));
+    return glm::dot(origin - nearest, origin - nearest) <= reach * reach;
+}
+
+}  // namespace
+
+void WorldImpl::SyncQueryOnlyNear(btVector3 lo, btVector3 hi) {
+    if (!queryOnlyStale) return;
+    if (nearRound == syncRound) {
+        if (Overlap(lo, lo, nearMin, nearMax) && Overlap(hi, hi, nearMin, nearMax)) return;
+        lo.setMin(nearMin);
+        hi.setMax(nearMax);
+    }
+    // Widened, so that the rest of a move's queries fall inside.
+    const btVector3 slack(kNearSlack, kNearSlack, kNearSlack);
+    lo -= slack;
+    hi += slack;
+    nearRound = syncRound;
+    nearMin = lo;
+    nearMax = hi;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        ColliderSlot& s = *colliders[i];
+        if (!s.own.object || !s.own.queryOnly || s.syncedRound == syncRound) continue;
+        // Where the broadphase still has it counts too: a stale box there
+        // would answer for a collider that has since left.
+        const btBroadphaseProxy* held = s.own.object->getBroadphaseHandle();
+        if ((held && Overlap(held->m_aabbMin, held->m_aabbMax, lo, hi)) || MayReach(*s.collider, lo, hi))
+            SyncSingle(s);
     }
 }
 
@@ -632,6 +751,7 @@ bool WorldImpl::Simulating() const {
 }
 
 void WorldImpl::SyncSingle(ColliderSlot& s) {
+    s.syncedRound = syncRound;
     const Collider& c = *s.collider;
     const Pose pose = WorldPose(*c.transform());
     const ColliderShape shape = c.Shape();
@@ -649,8 +769,26 @@ void WorldImpl::SyncSingle(ColliderSlot& s) {
         s.pose = pose;
         s.placed = Place(shape, pose);
         s.own.object->setWorldTransform(At(s.placed));
-        world.updateSingleAabb(s.own.object.get());
+        UpdateBox(s.own);
     }
+}
+
+void WorldImpl::UpdateBox(Proxy& p) {
+    if (!p.queryOnly) return world.updateSingleAabb(p.object.get());
+    btVector3 lo, hi;
+    p.object->getCollisionShape()->getAabb(p.object->getWorldTransform(), lo, hi);
+    // Contacts count within Bullet's breaking threshold, as its own boxes do.
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    if (p.loose && p.looseMin.x() <= lo.x() && p.looseMin.y() <= lo.y() && p.looseMin.z() <= lo.z() &&
+        p.looseMax.x() >= hi.x() && p.looseMax.y() >= hi.y() && p.looseMax.z() >= hi.z())
+        return;
+    const btVector3 slack(kLooseBox, kLooseBox, kLooseBox);
+    p.looseMin = lo - slack;
+    p.looseMax = hi + slack;
+    p.loose = true;
+    broadphase.SetStillBox(p.object->getBroadphaseHandle(), p.looseMin, p.looseMax);
 }
 
 void WorldImpl::SyncBody(BodySlot& b) {
@@ -911,7 +1049,7 @@ bool WorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDist
         auto* object = static_cast<btCollisionObject*>(handle->m_clientObject);
         const Proxy* p = ProxyOf(object);
         if (!p || !f.Accepts(*p)) return;
-        if (ColliderSlot* single = p->single; exactRays && single && single->built.kind != ColliderShape::Kind::Mesh) {
+        if (ColliderSlot* single = p->single; exactShapes && single && single->built.kind != ColliderShape::Kind::Mesh) {
             float t = 0.0f;
             Vec3 n(0.0f);
             if (IntersectRay(single->placed, origin, dir, range * float(limit), t, n)) cb.Offer(*single, t / range, n);
@@ -973,21 +1111,82 @@ bool WorldImpl::MoverAccepts(const ColliderSlot& mover, const ColliderSlot& othe
     return Collides(other.layer, mover.layer) && &other != &mover && other.owner != mover.mover && !other.trigger;
 }
 
+// Bullet's own sweep with the exact tests for boxes, spheres and capsules:
+// the candidates along the way, each asked when the round shape first touches it.
+template <class Callback>
+void WorldImpl::Sweep(const btConvexShape& cast, const Round& round, const Vec3& from, const Vec3& delta,
+                      Callback& cb) {
+    struct Candidates final : btBroadphaseRayCallback {
+        Candidates(const btConvexShape& c, const Round& r, const Vec3& f, const Vec3& d, Callback& out)
+            : cast(c), round(r), from(At(f)), to(At(f + d)), delta(d), cb(out) {
+            const btVector3 dir = ToBt(glm::normalize(d));
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
+            }
+            m_lambda_max = glm::length(d);
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (cb.m_closestHitFraction == 0) return false;
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (!cb.needsCollision(other->getBroadphaseHandle())) return true;
+            const Proxy* p = ProxyOf(other);
+            if (ColliderSlot* single = p ? p->single : nullptr;
+                single && single->built.kind != ColliderShape::Kind::Mesh) {
+                float fraction = 0.0f;
+                Vec3 normal(0.0f), point(0.0f);
+                if (cb.accept(*single) && RoundSweep(round.a, round.b, round.radius, delta, single->placed,
+                                                     float(cb.m_closestHitFraction), fraction, normal, point))
+                    cb.Offer(*single, fraction, normal, point);
+                return true;
+            }
+            btCollisionWorld::objectQuerySingle(&cast, from, to, other, other->getCollisionShape(),
+                                                other->getWorldTransform(), cb, 0);
+            return true;
+        }
+        const btConvexShape& cast;
+        const Round& round;
+        btTransform from, to;
+        Vec3 delta;
+        Callback& cb;
+    } candidates(cast, round, from, delta, cb);
+    btVector3 lo, hi;
+    cast.getAabb(btTransform::getIdentity(), lo, hi);
+    broadphase.rayTest(ToBt(from), ToBt(from + delta), candidates, lo, hi);
+}
+
 SweepResult WorldImpl::SweepMover(const ColliderSlot& mover, const Vec3& from, const Vec3& delta) {
     const float length = glm::length(delta);
     if (!(length > 1e-6f)) return {};
-    if (queryOnlyStale) SyncQueryOnly();
+    if (queryOnlyStale) {
+        btVector3 lo, hi, toLo, toHi;
+        mover.shape->getAabb(At(from), lo, hi);
+        mover.shape->getAabb(At(from + delta), toLo, toHi);
+        lo.setMin(toLo);
+        hi.setMax(toHi);
+        SyncQueryOnlyNear(lo, hi);
+    }
     SweepCallback<MoverAccept> cb(MoverAccept{this, &mover, false}, delta / length);
-    world.convexSweepTest(static_cast<const btConvexShape*>(mover.shape.get()), At(from), At(from + delta), cb);
+    const auto* cast = static_cast<const btConvexShape*>(mover.shape.get());
+    Round round;
+    if (exactShapes && RoundOf(*cast, At(from), round)) {
+        Sweep(*cast, round, from, delta, cb);
+    } else {
+        world.convexSweepTest(cast, At(from), At(from + delta), cb);
+    }
     if (!cb.best) return {};
     return {true, length * float(cb.m_closestHitFraction), cb.point, cb.normal};
 }
 
 Vec3 WorldImpl::Depenetrate(ColliderSlot& mover, Vec3 position) {
-    if (queryOnlyStale) SyncQueryOnly();
     btCollisionObject& self = *mover.own.object;
     for (int pass = 0; pass < 4; ++pass) {
         self.setWorldTransform(At(position));
+        if (queryOnlyStale) {
+            btVector3 lo, hi;
+            mover.shape->getAabb(self.getWorldTransform(), lo, hi);
+            SyncQueryOnlyNear(lo, hi);
+        }
         // The deepest overlap each pass; the next pass sees what is left.
         float depth = kPushSlop;
         Vec3 push(0.0f);

@@ -42,6 +42,7 @@ inline Quat ToQuat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z
 struct ColliderSlot;
 struct BodySlot;
 struct WorldImpl;
+struct Round;
 
 // One Bullet collision object and what the pair filter needs to know of it.
 struct Proxy {
@@ -58,6 +59,12 @@ struct Proxy {
     // ever look at it, so it is synced when one of them is about to (hit
     // boxes on an animated character move every frame).
     bool queryOnly = false;
+    // Query-only colliders give the broadphase a box loosened all round, and
+    // a new one only when the shape leaves it: animated hit boxes move a
+    // little every frame, and re-sorting each in the tree costs more than a
+    // query's few extra candidates.
+    bool loose = false;  // the broadphase holds the loose box below
+    btVector3 looseMin{0, 0, 0}, looseMax{0, 0, 0};
     int seeker = -1;       // in the broadphase's seekers while it is one
     [[nodiscard]] bool Seeks() const { return dynamic || moving; }
 };
@@ -79,6 +86,7 @@ struct ColliderSlot {
     std::size_t index = 0;    // in WorldImpl::colliders
     std::uint32_t stamp = 0;  // query that last saw it
     int found = 0;            // its entry in that query's results
+    std::uint32_t syncedRound = 0;  // WorldImpl::syncRound when last synced
 };
 
 struct BodySlot {
@@ -170,7 +178,11 @@ struct WorldImpl {
     }
     void SyncSimulated();  // all but the query-only colliders, which it marks stale
     void SyncQueryOnly();
+    // Only the query-only colliders that may be inside the box, or were when
+    // last synced: a character mover looks at its own surroundings only.
+    void SyncQueryOnlyNear(btVector3 lo, btVector3 hi);
     void SyncSingle(ColliderSlot& slot);
+    void UpdateBox(Proxy& proxy);  // after a single's transform moved
     void SyncBody(BodySlot& body);
     [[nodiscard]] bool Simulating() const;  // some dynamic body is awake
 
@@ -224,12 +236,16 @@ struct WorldImpl {
 
     std::array<std::uint32_t, 32> collides{};  // bit b of collides[a]: layers a and b touch
     bool queriesHitTriggers = true;
-    // Boxes, spheres and capsules answer rays exactly; false sends every shape
-    // through Bullet's generic convex test (the reference the exact tests are
-    // checked against).
-    bool exactRays = true;
+    // Boxes, spheres and capsules answer rays, and spheres' and capsules'
+    // contact tests, exactly; false sends every shape through Bullet's generic
+    // convex tests (the reference the exact tests are checked against).
+    bool exactShapes = true;
     bool synced = false;     // transforms checked since the frame's last phase
     bool queryOnlyStale = false;  // query-only colliders left unsynced by the last SyncSimulated
+    std::uint32_t syncRound = 0;  // SyncSimulated calls; slots synced since carry it
+    // The box SyncQueryOnlyNear last covered in this round.
+    std::uint32_t nearRound = 0;
+    btVector3 nearMin{0, 0, 0}, nearMax{0, 0, 0};
     bool followers = false;  // some single collider follows a dynamic body
     bool refilter = false;   // the layer matrix changed: rebuild every pair
     double lastSeconds = 0.0;
@@ -268,6 +284,8 @@ private:
 
     template <class Accept, class Visit>
     void ContactTest(const btCollisionObject& self, Accept accept, Visit visit);
+    template <class Callback>
+    void Sweep(const btConvexShape& cast, const Round& round, const Vec3& from, const Vec3& delta, Callback& cb);
 
     void Substep();
     void WriteBack();

@@ -21,7 +21,23 @@ void GameBox::Reflect(engine::Reflector& r) {
     r.Method("ExitButtonCallBack", &GameBox::ExitButtonCallBack);
 }
 
+GameBox::Place GameBox::PlaceOf(const engine::Button* button) {
+    Place place;
+    place.rect = button ? button->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (place.rect) place.paired = place.rect->AnchoredPosition();
+    return place;
+}
+
+void GameBox::Arrange(const Place& place, bool shown, bool alone) {
+    engine::RectTransform* rect = place.rect.Get();
+    if (!rect) return;
+    rect->gameObject()->SetActive(shown);
+    rect->AnchoredPosition(alone ? engine::Vec2(0.0f, place.paired.y) : place.paired);
+}
+
 void GameBox::Awake() {
+    positivePlace_ = PlaceOf(positiveButton.Get());
+    negativePlace_ = PlaceOf(negativeButton.Get());
     if (positiveButton) positiveButton->OnClick().AddListener(this, &GameBox::PositiveButtonCallBack);
     if (negativeButton) negativeButton->OnClick().AddListener(this, &GameBox::NegativeButtonCallBack);
     if (exitButton) exitButton->OnClick().AddListener(this, &GameBox::ExitButtonCallBack);
@@ -29,8 +45,9 @@ void GameBox::Awake() {
 
 void GameBox::Show(Parameters p) {
     gameObject()->SetActive(true);
-    if (positiveButton) positiveButton->gameObject()->SetActive(!p.Positive.empty());
-    if (negativeButton) negativeButton->gameObject()->SetActive(!p.Negative.empty());
+    const bool positive = !p.Positive.empty(), negative = !p.Negative.empty();
+    Arrange(positivePlace_, positive, !negative);
+    Arrange(negativePlace_, negative, !positive);
     if (Icon) {
         engine::Transform* frame = Icon->transform()->Parent();
         (frame ? frame->gameObject() : Icon->gameObject())->SetActive(p.Icon != nullptr);

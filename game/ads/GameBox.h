@@ -9,6 +9,7 @@
 //   p.OnPositive = [this] { Buy(); };
 //   gameBox->Show(p);
 //
+// A lone positive or negative button stands in the middle of the box.
 // Positive and negative leave the box open (the handler closes it with Hide
 // or shows it again); exit hides the box, then calls its handler. A handler is
 // only kept while the box is up.
@@ -18,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -59,6 +61,15 @@ public:
     engine::Ref<engine::Button> exitButton;
 
 private:
+    // Where the layout puts a button beside the other; set in Awake.
+    struct Place {
+        engine::Ref<engine::RectTransform> rect;
+        engine::Vec2 paired{0.0f};
+    };
+    static Place PlaceOf(const engine::Button* button);
+    static void Arrange(const Place& place, bool shown, bool alone);
+
+    Place positivePlace_, negativePlace_;
     OnClick positive_;
     OnClick negative_;
     OnClick exit_;

@@ -270,7 +270,8 @@ TUTORIAL_HIDES = ["Fire", "Run", "Reload", "Jump", "Grenade", "Grenades", "Aim T
 tutorial, _ = tutorial_hud.build(tutorial_id, UI, CAMERA, {n: hud_control(n) for n in TUTORIAL_HIDES})
 hud_children.append(tutorial)
 
-pause = panel("Pause", (0, 0, 0, 0.7), [
+# Dark enough that the display's white-rimmed buttons underneath do not read as part of it.
+pause = panel("Pause", (0, 0, 0, 0.88), [
     label("PAUSED", 64, WHITE, None, "Title"),
     slider("Music", (80, 140), MUSIC_S), slider("Sound", (80, 60), SOUND_S), slider("Sensitivity", (80, -20), SENS_S),
     button("Resume", (-300, -200), (240, 90), GREEN, "RESUME", [call(PAUSED, "OnResumeButtonClick")]),

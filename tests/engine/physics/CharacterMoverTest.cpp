@@ -83,6 +83,26 @@ TEST(PhysicsCharacterMover, IsBlockedByStillCollidersThatCodeMovedIntoItsWay) {
     EXPECT_LE(s.Feet().x, 2.0f);
 }
 
+// A hit box hangs from a character far from the box itself; turning the
+// character swings the box out of the way and back, with no query in between.
+TEST(PhysicsCharacterMover, SeesWhereAParentMovedAStillColliderAndNoGhostOfIt) {
+    Player s;
+    engine::GameObject* root = s.Object("Zombie", {3, 0, 30});
+    engine::GameObject* arm = s.Object("Arm", {0, 0, 0});
+    arm->transform()->SetParent(root->transform(), false);
+    arm->transform()->LocalPosition({0, 2, -30});  // in the player's way: faces at x = 2.5 and 3.5
+    arm->AddComponent<engine::BoxCollider>()->Size({1, 4, 20});
+    s.Walk({4, 0, 0}, 1.5f);
+    EXPECT_NEAR(s.Feet().x, 2.0f, 0.05f);
+    root->transform()->Rotation(engine::Euler({0, 180, 0}));  // the box swings to z = 60
+    s.Walk({4, 0, 0}, 1.0f);
+    EXPECT_GT(s.Feet().x, 5.0f);
+    root->transform()->Rotation(engine::Identity());
+    s.Walk({-4, 0, 0}, 1.0f);
+    EXPECT_NEAR(s.Feet().x, 4.0f, 0.05f);
+    EXPECT_GE(s.Feet().x, 4.0f);
+}
+
 TEST(PhysicsCharacterMover, ClimbsStepsUpToItsStepOffset) {
     struct Case {
         float step;

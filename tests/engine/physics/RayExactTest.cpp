@@ -142,9 +142,9 @@ TEST(PhysicsRayExact, AgreesWithTheGenericTestWithinItsTolerance) {
     for (std::size_t k = 0; k < rays.size(); ++k) {
         SCOPED_TRACE(testing::Message() << "ray " << k);
         RaycastHit exact, generic;
-        impl.exactRays = false;
+        impl.exactShapes = false;
         const bool b = s.world.Raycast(rays[k].origin, rays[k].direction, generic, 30.0f);
-        impl.exactRays = true;
+        impl.exactShapes = true;
         const bool a = s.world.Raycast(rays[k].origin, rays[k].direction, exact, 30.0f);
         // It sees nothing within its tolerance of the ray's start.
         if (a && exact.distance < 0.02f) continue;

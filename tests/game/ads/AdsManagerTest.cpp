@@ -283,11 +283,19 @@ TEST_F(Ads, EachGameBoxRequestCarriesItsOwnHandlers) {
                                                   canvas->transform());
     auto* gameBox = box->GetComponent<Vendrel::GameBox>();
     int first = 0, second = 0;
+    auto x = [](const engine::Button& b) {
+        return b.gameObject()->GetComponent<engine::RectTransform>()->AnchoredPosition().x;
+    };
+    const float pairedX = x(*gameBox->positiveButton);
+    ASSERT_NE(pairedX, 0.0f) << "the layout puts the two buttons side by side";
     gameBox->Show({.Title = "Upgrade", .Positive = "Yes", .OnPositive = [&] { ++first; }});
     EXPECT_FALSE(gameBox->negativeButton->gameObject()->ActiveSelf());
+    EXPECT_EQ(x(*gameBox->positiveButton), 0.0f) << "a lone button stands in the middle";
     EXPECT_EQ(gameBox->TopBarTitle->Value(), "Upgrade");
     gameBox->Show({.TopBar = "Store", .Title = "Buy", .Positive = "Yes", .Negative = "No",
                    .OnPositive = [&] { ++second; }});
+    EXPECT_EQ(x(*gameBox->positiveButton), pairedX);
+    EXPECT_NE(x(*gameBox->negativeButton), 0.0f);
     gameBox->positiveButton->Click();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
