@@ -50,8 +50,11 @@ constexpr unsigned kVisibilityPeriod = 4;
 // the crowd's own slowdown near the end only approaches it.
 constexpr float kArriveDistance = 0.05f;
 // A destination moved less than this from where the path was planned reshapes
-// the path's end instead of planning again.
+// the path's end instead of planning again. Each agent adds its own share of
+// the spread, so a horde chasing one target does not plan again all at once.
 constexpr float kReshapeDistance = 2.0f;
+constexpr float kReshapeSpread = 1.0f;
+constexpr int kReshapeShares = 8;
 constexpr float kSameDestination = 0.001f;
 // Drift of the object from where the service put it that counts as a move by code.
 constexpr float kMovedByCode = 1e-4f;
@@ -302,7 +305,8 @@ bool NavigationSystem::SetDestination(NavMeshAgent& agent, const Vec3& target) {
     }
     // A chased target moves a little each frame: slide the end of the path after it.
     if (ag.targetState == DT_CROWDAGENT_TARGET_VALID && agent.status_ == NavMeshPathStatus::Complete &&
-        Distance(point, agent.plannedTarget_) <= kReshapeDistance &&
+        Distance(point, agent.plannedTarget_) <=
+            kReshapeDistance + kReshapeSpread * float(agent.slot_ % kReshapeShares) / float(kReshapeShares) &&
         ag.corridor.moveTargetPosition(Dt(point), mesh.query.get(), &mesh.filter) &&
         dtVdist2DSqr(ag.corridor.getTarget(), Dt(point)) < kSameDestination * kSameDestination) {
         ag.targetRef = ag.corridor.getLastPoly();
