@@ -59,6 +59,12 @@ void Jump(Canvas& c) {
     Button(c, Union({Chevron({64, 30}, 26, 22, 11), Chevron({64, 58}, 26, 22, 11), Capsule({40, 98}, {88, 98}, 5)}));
 }
 
+// Sprinting: two chevrons pointing ahead.
+void Run(Canvas& c) {
+    const auto ahead = [](float x) { return Stroke({{x, 34}, {x + 24, 64}, {x, 94}}, 11); };
+    Button(c, Union({ahead(34), ahead(62)}));
+}
+
 void Crouch(Canvas& c) {
     Button(c, Union({Chevron({64, 74}, 26, -22, 11), Chevron({64, 50}, 26, -22, 11), Capsule({40, 96}, {88, 96}, 5)}));
 }
@@ -196,6 +202,7 @@ void AddHud(SpriteList& out) {
         {"ButtonReload", 128, 128, Reload},
         {"ButtonJump", 128, 128, Jump},
         {"ButtonCrouch", 128, 128, Crouch},
+        {"ButtonRun", 128, 128, Run},
         {"ButtonGrenade", 128, 128, GrenadeButton},
         {"ButtonWeapons", 128, 128, Weapons},
         {"ButtonMelee", 128, 128, Melee},

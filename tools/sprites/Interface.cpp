@@ -36,8 +36,6 @@ void Panel(Canvas& c) {
 
 void ButtonFrame(Canvas& c) { Raised(c, Rect({0, 0}, {256, 96}, 26), 7.0f); }
 
-void RoundButton(Canvas& c) { Raised(c, Circle(kCentre, 63), 6.0f); }
-
 void Tab(Canvas& c) {
     const Shape outer = Union({Rect({0, 0}, {192, 72}, 20), Rect({0, 36}, {192, 72})});
     c.Fill(outer, kInk);
@@ -208,8 +206,7 @@ void AddInterface(SpriteList& out) {
         Draw draw;
     };
     static constexpr Entry kFrames[] = {
-        {"Panel", 256, 256, Panel}, {"Button", 256, 96, ButtonFrame}, {"RoundButton", 128, 128, RoundButton},
-        {"Tab", 192, 72, Tab},      {"Card", 192, 256, Card},
+        {"Panel", 256, 256, Panel}, {"Button", 256, 96, ButtonFrame}, {"Tab", 192, 72, Tab}, {"Card", 192, 256, Card},
     };
     for (const Entry& e : kFrames) out.push_back({e.name, "frames", e.width, e.height, e.draw});
     static constexpr Entry kIcons[] = {
