@@ -237,8 +237,8 @@ hud_children = [
     {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
                                                         {"type": "Button", "fields": {"onClick": [call(UI, "OnAutoFireClick")]}}],
      "children": [label("MANUAL FIRE", 24),
-                  {"name": "On", "active": False, "components": [rect((0, 0.5), (18, 0), (16, 16)), image(GREEN, False)]},
-                  {"name": "Off", "components": [rect((0, 0.5), (18, 0), (16, 16)), image(RED, False)]}]},
+                  {"name": "On", "active": False, "components": [rect((0, 0.5), (22, 0), (32, 32)), image(WHITE, False, sprite="AutoFireOn")]},
+                  {"name": "Off", "components": [rect((0, 0.5), (22, 0), (32, 32)), image(WHITE, False, sprite="AutoFireOff")]}]},
 ]
 
 inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_panel, offer = inventory_hud.build(

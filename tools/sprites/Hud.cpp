@@ -160,13 +160,6 @@ void HealthBarFill(Canvas& c) {
 }
 
 // The shield countdown's icon (64 x 64).
-void HudShield(Canvas& c) {
-    const Shape shield = glyph::ShieldOutline();
-    const Fit fit(shield.Bounds(), c.Frame(), 4.0f);
-    Sticker(c, fit(shield), kLightTop, kLightBottom, 2.5f);
-    c.Fill(fit(glyph::FiveStar({64, 66}, 22)), kBlue);
-}
-
 // The pain flash, stretched over the whole screen (256 x 144, the screen's
 // shape): dark red, strongest in the corners, clear over the middle half, so
 // the enemies, the counter and the weapon stay in sight. Nested ellipses each
@@ -217,7 +210,6 @@ void AddHud(SpriteList& out) {
         {"DirectionArrow", 128, 128, DirectionArrow},
         {"HealthBarFrame", 256, 40, HealthBarFrame},
         {"HealthBarFill", 248, 32, HealthBarFill},
-        {"HudShield", 64, 64, HudShield},
         {"PainVignette", 256, 144, PainVignette},
         {"SliderKnob", 64, 64, SliderKnob},
     };
