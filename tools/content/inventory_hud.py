@@ -79,7 +79,8 @@ def build(new_id, inventory_button):
             {"type": "Button", "fields": {"onClick": [call(inv, "OpenGroup", "Int", i)]}}], "children": [
             {"name": "Selected", "id": tab_sel, "active": i == 0, "components": [stretch(), image(AMBER, False)]},
             {"name": "Icon", "components": [rect((0, 0.5), (40, 0), (56, 40)), image(WHITE, False, sprite=sprite)]},
-            label(caption, 22)]})
+            # The caption in the room right of the icon.
+            {"name": "Label", "components": [rect((0, 0.5), (136, 0), (128, 70)), text(caption, 19)]}]})
         lists.append({"name": f"{caption.title()} List", "id": items, "active": i == 0, "components": [
             rect((0, 1), (40, -210), (1040, 820), pivot=(0, 1)),
             {"type": "LayoutGroup", "fields": {"direction": "Grid", "cellSize": [200, 190], "spacing": [8, 8], "columns": 5}}]})
@@ -127,8 +128,9 @@ def build(new_id, inventory_button):
                  button("Close", (-90, -60), (90, 90), RED, "X", [call(inv, "ShowPlayerInventory")], anchor=(1, 1)),
              ] + tabs + lists + [details_panel, frame, templates_root]}
 
+    # Across the lower part of the entry's picture, where it hides neither the name nor the amount.
     required_marker = {"name": "Required", "id": required, "active": False, "components": [
-        rect((0.5, 1), (0, -10), (160, 30)), image(RED, False)], "children": [label("REQUIRED", 18)]}
+        rect((0.5, 0.5), (0, -32), (150, 28)), image(RED, False)], "children": [label("REQUIRED", 18)]}
     quick_slots = {"name": "Quick Slots", "id": quick, "components": [
         rect((0, 1), (40, -230), (320, 100), pivot=(0, 0.5)),
         {"type": "LayoutGroup", "fields": {"direction": "Horizontal", "spacing": [10, 0]}}]}

@@ -218,7 +218,7 @@ hud_children = [
          "type": "Filled", "fillMethod": "Horizontal", "fillAmount": 1})]},
                   label("00", 22, WHITE, SHIELD_TEXT2, "Value")]},
     held("Fire", (-200, 260), (220, 220), RED, "FIRE", UI, "OnFire1Button", sprite="ButtonFire"),
-    held("Run", (-430, 200), (150, 150), BLUE, "RUN", UI, "OnFire2Button"),
+    held("Run", (-430, 200), (150, 150), BLUE, "RUN", UI, "OnFire2Button", sprite="ButtonRun"),
     held("Reload", (-200, 470), (130, 130), BLUE, "RELOAD", UI, "OnReloadButton", sprite="ButtonReload"),
     held("Jump", (-430, 400), (140, 140), GREEN, "JUMP", UI, "OnJumpButton", sprite="ButtonJump"),
     held("Grenade", (-620, 160), (120, 120), AMBER, "NADE", UI, "OnGrenadeButton", sprite="ButtonGrenade"),
@@ -226,7 +226,7 @@ hud_children = [
      "children": [], "id": GRENADE_TEXT},
     {"name": "Ammo", "components": [rect((0, 1), (330, -60), (220, 50)), text("", 34, WHITE, "MiddleLeft")],
      "id": AMMO_TEXT},
-    button("Aim Toggle", (-630, 330), (130, 110), BLUE, "SCOPE", [call(UI, "OnAimButton")], anchor=(1, 0)),
+    button("Aim Toggle", (-630, 330), (120, 120), BLUE, "SCOPE", [call(UI, "OnAimButton")], anchor=(1, 0), sprite="ButtonAim"),
     button("Crouch", (-430, 590), (120, 120), GREEN, "CROUCH", [call(UI, "OnCrouchButton")], anchor=(1, 0), sprite="ButtonCrouch"),
     button("Weapons", (-200, 650), (120, 120), AMBER, "SWITCH", [call(UI, "OnWeaponsButton")], anchor=(1, 0), sprite="ButtonWeapons"),
     button("Bat", (-620, 500), (120, 120), AMBER, "BAT", [call(UI, "OnBatButtonClick")], anchor=(1, 0), sprite="ButtonMelee"),
@@ -237,8 +237,8 @@ hud_children = [
     {"name": "Auto Fire", "id": AUTOFIRE, "components": [rect((1, 1), (-610, -60), (260, 80)), image(DARK),
                                                         {"type": "Button", "fields": {"onClick": [call(UI, "OnAutoFireClick")]}}],
      "children": [label("MANUAL FIRE", 24),
-                  {"name": "On", "active": False, "components": [rect((0, 0.5), (18, 0), (16, 16)), image(GREEN, False)]},
-                  {"name": "Off", "components": [rect((0, 0.5), (18, 0), (16, 16)), image(RED, False)]}]},
+                  {"name": "On", "active": False, "components": [rect((0, 0.5), (22, 0), (32, 32)), image(WHITE, False, sprite="AutoFireOn")]},
+                  {"name": "Off", "components": [rect((0, 0.5), (22, 0), (32, 32)), image(WHITE, False, sprite="AutoFireOff")]}]},
 ]
 
 inventory_system, inventory_widgets, inventory_icons, inventory_panel, offer_panel, offer = inventory_hud.build(

@@ -178,10 +178,10 @@ def main_screen():
         side_button("Missions", 300, "MISSIONS", "OnMissionButtonClick", sprite_name="Play"),
         side_button("Store", STORE_BUTTON[1][1], "STORE", "OnStoreButtonClick", sprite_name="Cash"),
         side_button("Inventory", 100, "INVENTORY", "OnInventoryButtonClick", "Bool", False, "ButtonInventory"),
-        side_button("Game Mode", 0, "GAME MODE", "OnGameModeClick", sprite_name="Card"),
+        side_button("Game Mode", 0, "GAME MODE", "OnGameModeClick", sprite_name="GameMode"),
         side_button("Achievements", -100, "ACHIEVEMENTS", "OnAchievementsButtonClick", sprite_name="Trophy",
                     children=[badge]),
-        side_button("Statistics", -200, "STATISTICS", "OnStatsButtonClick", sprite_name="Tab"),
+        side_button("Statistics", -200, "STATISTICS", "OnStatsButtonClick", sprite_name="Statistics"),
         side_button("More Games", -300, "MORE GAMES", "OnMoreGameButtonClick", sprite_name="Gift"),
     ]
     right = [

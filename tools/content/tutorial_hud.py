@@ -62,7 +62,7 @@ def build(new_id, display, camera, controls):
         ("AutoFire", "Auto Fire", False,
          ("AUTO FIRE: THE GUN SHOOTS BY ITSELF", "tap AUTO FIRE, or T: it fires while a zombie is in your sights"),
          glow_of("Auto Fire")),
-        ("Zoom", "Aim Toggle", False, ("ZOOM IN FOR A CLEAN SHOT", "tap SCOPE, or E"), glow_of("Aim Toggle")),
+        ("Zoom", "Aim Toggle", False, ("ZOOM IN FOR A CLEAN SHOT", "tap the sight, or E"), glow_of("Aim Toggle")),
     ]
     try_smg = {"name": "Try SMG", "id": smg, "active": False, "components": [
         rect(*smg_place), image(DARK), {"type": "Button", "fields": {

@@ -24,20 +24,24 @@ bool PlainName(const std::string& s) {
 }
 
 // Tries one atlas size; fills the entries' positions when everything fits.
+// Best fit first; bottom-left packs some sets that best fit leaves over.
 bool TryPack(int width, int height, int padding, std::vector<AtlasEntry>& entries) {
-    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
-    stbrp_context context;
-    stbrp_init_target(&context, width - padding, height - padding, nodes.data(), int(nodes.size()));
-    stbrp_setup_heuristic(&context, STBRP_HEURISTIC_Skyline_BF_sortHeight);
-    std::vector<stbrp_rect> rects(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        rects[i] = {int(i), entries[i].width + padding, entries[i].height + padding, 0, 0, 0};
-    if (!stbrp_pack_rects(&context, rects.data(), int(rects.size()))) return false;
-    for (const stbrp_rect& r : rects) {
-        entries[std::size_t(r.id)].x = r.x + padding;
-        entries[std::size_t(r.id)].y = r.y + padding;
+    for (const int heuristic : {STBRP_HEURISTIC_Skyline_BF_sortHeight, STBRP_HEURISTIC_Skyline_BL_sortHeight}) {
+        std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+        stbrp_context context;
+        stbrp_init_target(&context, width - padding, height - padding, nodes.data(), int(nodes.size()));
+        stbrp_setup_heuristic(&context, heuristic);
+        std::vector<stbrp_rect> rects(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            rects[i] = {int(i), entries[i].width + padding, entries[i].height + padding, 0, 0, 0};
+        if (!stbrp_pack_rects(&context, rects.data(), int(rects.size()))) continue;
+        for (const stbrp_rect& r : rects) {
+            entries[std::size_t(r.id)].x = r.x + padding;
+            entries[std::size_t(r.id)].y = r.y + padding;
+        }
+        return true;
     }
-    return true;
+    return false;
 }
 
 // Gives clear pixels the average colour of their coloured neighbours, `passes` rings deep.

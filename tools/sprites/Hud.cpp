@@ -59,6 +59,12 @@ void Jump(Canvas& c) {
     Button(c, Union({Chevron({64, 30}, 26, 22, 11), Chevron({64, 58}, 26, 22, 11), Capsule({40, 98}, {88, 98}, 5)}));
 }
 
+// Sprinting: two chevrons pointing ahead.
+void Run(Canvas& c) {
+    const auto ahead = [](float x) { return Stroke({{x, 34}, {x + 24, 64}, {x, 94}}, 11); };
+    Button(c, Union({ahead(34), ahead(62)}));
+}
+
 void Crouch(Canvas& c) {
     Button(c, Union({Chevron({64, 74}, 26, -22, 11), Chevron({64, 50}, 26, -22, 11), Capsule({40, 96}, {88, 96}, 5)}));
 }
@@ -154,13 +160,6 @@ void HealthBarFill(Canvas& c) {
 }
 
 // The shield countdown's icon (64 x 64).
-void HudShield(Canvas& c) {
-    const Shape shield = glyph::ShieldOutline();
-    const Fit fit(shield.Bounds(), c.Frame(), 4.0f);
-    Sticker(c, fit(shield), kLightTop, kLightBottom, 2.5f);
-    c.Fill(fit(glyph::FiveStar({64, 66}, 22)), kBlue);
-}
-
 // The pain flash, stretched over the whole screen (256 x 144, the screen's
 // shape): dark red, strongest in the corners, clear over the middle half, so
 // the enemies, the counter and the weapon stay in sight. Nested ellipses each
@@ -196,6 +195,7 @@ void AddHud(SpriteList& out) {
         {"ButtonReload", 128, 128, Reload},
         {"ButtonJump", 128, 128, Jump},
         {"ButtonCrouch", 128, 128, Crouch},
+        {"ButtonRun", 128, 128, Run},
         {"ButtonGrenade", 128, 128, GrenadeButton},
         {"ButtonWeapons", 128, 128, Weapons},
         {"ButtonMelee", 128, 128, Melee},
@@ -210,7 +210,6 @@ void AddHud(SpriteList& out) {
         {"DirectionArrow", 128, 128, DirectionArrow},
         {"HealthBarFrame", 256, 40, HealthBarFrame},
         {"HealthBarFill", 248, 32, HealthBarFill},
-        {"HudShield", 64, 64, HudShield},
         {"PainVignette", 256, 144, PainVignette},
         {"SliderKnob", 64, 64, SliderKnob},
     };

@@ -36,8 +36,6 @@ void Panel(Canvas& c) {
 
 void ButtonFrame(Canvas& c) { Raised(c, Rect({0, 0}, {256, 96}, 26), 7.0f); }
 
-void RoundButton(Canvas& c) { Raised(c, Circle(kCentre, 63), 6.0f); }
-
 void Tab(Canvas& c) {
     const Shape outer = Union({Rect({0, 0}, {192, 72}, 20), Rect({0, 36}, {192, 72})});
     c.Fill(outer, kInk);
@@ -198,6 +196,23 @@ void Video(Canvas& c) {
     Sticker(c, glyph::FiveStar({104, 30}, 20), kGoldTop, kGoldBottom, 3.0f);
 }
 
+// The game modes: a flag planted on its pole.
+void GameMode(Canvas& c) {
+    Sticker(c, Rect({26, 14}, {36, 118}, 4), kMidTop, kMidBottom, kOutline);
+    Path flag;
+    flag.Move(36, 18).Cubic(60, 8, 78, 30, 110, 20).Line(104, 52).Cubic(76, 62, 58, 40, 36, 52);
+    Sticker(c, flag.Fill(), kRed, kRedDark, kOutline);
+    Sticker(c, Rect({14, 110}, {50, 120}, 4), kMidTop, kMidBottom, kOutline);
+}
+
+// The statistics: a bar chart on its baseline.
+void Statistics(Canvas& c) {
+    Sticker(c, Rect({18, 70}, {42, 110}, 4), kBlue, kBlueDark, kOutline);
+    Sticker(c, Rect({52, 46}, {76, 110}, 4), kGreen, kGreenDark, kOutline);
+    Sticker(c, Rect({86, 20}, {110, 110}, 4), kGoldTop, kGoldBottom, kOutline);
+    Sticker(c, Rect({10, 108}, {118, 118}, 4), kLightTop, kLightBottom, kOutline);
+}
+
 }  // namespace
 
 void AddInterface(SpriteList& out) {
@@ -208,8 +223,7 @@ void AddInterface(SpriteList& out) {
         Draw draw;
     };
     static constexpr Entry kFrames[] = {
-        {"Panel", 256, 256, Panel}, {"Button", 256, 96, ButtonFrame}, {"RoundButton", 128, 128, RoundButton},
-        {"Tab", 192, 72, Tab},      {"Card", 192, 256, Card},
+        {"Panel", 256, 256, Panel}, {"Button", 256, 96, ButtonFrame}, {"Tab", 192, 72, Tab}, {"Card", 192, 256, Card},
     };
     for (const Entry& e : kFrames) out.push_back({e.name, "frames", e.width, e.height, e.draw});
     static constexpr Entry kIcons[] = {
@@ -231,6 +245,8 @@ void AddInterface(SpriteList& out) {
         {"SpinWheel", 256, 256, SpinWheel},
         {"SpinPointer", 64, 96, SpinPointer},
         {"Video", 128, 128, Video},
+        {"GameMode", 128, 128, GameMode},
+        {"Statistics", 128, 128, Statistics},
     };
     for (const Entry& e : kIcons) out.push_back({e.name, "icons", e.width, e.height, e.draw});
 }

@@ -848,8 +848,7 @@ void AddWeapons(SpriteList& out) {
     for (const Entry& e : kWeapons) out.push_back(Icon(e.name, "weapons", e.art(), 256, 128, true));
     // The HUD's group icons: plain silhouettes, since they sit small over the scene.
     static constexpr Entry kGroups[] = {
-        {"GroupPistol", PistolArt}, {"GroupShotgun", Shotgun}, {"GroupRifle", M64C},
-        {"GroupSniper", Sniper},    {"GroupHeavy", MiniGun},   {"GroupMelee", Knife},
+        {"GroupPistol", PistolArt}, {"GroupShotgun", Shotgun}, {"GroupRifle", M64C}, {"GroupSniper", Sniper},
     };
     for (const Entry& e : kGroups) out.push_back(Icon(e.name, "hud", e.art(), 128, 64, false));
 }

@@ -126,6 +126,19 @@ TEST(RoundContact, SweepsWorkedByHand) {
         << "a hit beyond the limit is no hit";
 }
 
+// A fixed sequence of fractions in [0, 1), and rotations made of them.
+struct Draws {
+    unsigned state;
+    float Next() {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    }
+    Quat Rotation() {
+        const float x = Next(), y = Next(), z = Next();
+        return engine::Euler({360.0f * x, 360.0f * y, 360.0f * z});
+    }
+};
+
 // Bullet's own answer for the pair: the deepest point within its contact
 // threshold, false when it reports none.
 struct Generic {
@@ -203,12 +216,9 @@ struct Generic {
 };
 
 TEST(RoundContact, AgreesWithTheGenericTestAndItsPushSeparates) {
-    unsigned state = 77u;
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 24);
-    };
-    auto rotation = [&] { return engine::Euler({360.0f * next(), 360.0f * next(), 360.0f * next()}); };
+    Draws draws{77u};
+    auto next = [&draws] { return draws.Next(); };
+    auto rotation = [&draws] { return draws.Rotation(); };
     Generic generic;
     int deep = 0;
     for (int k = 0; k < 3000; ++k) {
@@ -260,12 +270,9 @@ TEST(RoundContact, AgreesWithTheGenericTestAndItsPushSeparates) {
 }
 
 TEST(RoundContact, SweepsAgreeWithTheGenericSweep) {
-    unsigned state = 91u;
-    auto next = [&state] {
-        state = state * 1664525u + 1013904223u;
-        return float(state >> 8) / float(1u << 24);
-    };
-    auto rotation = [&] { return engine::Euler({360.0f * next(), 360.0f * next(), 360.0f * next()}); };
+    Draws draws{91u};
+    auto next = [&draws] { return draws.Next(); };
+    auto rotation = [&draws] { return draws.Rotation(); };
     Generic generic;
     int hits = 0, agree = 0;
     for (int k = 0; k < 3000; ++k) {
