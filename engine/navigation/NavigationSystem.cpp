@@ -30,15 +30,16 @@ constexpr float kGridRadiusStep = 0.25f;
 // the first distance of their destination (round what they chase, where it
 // shows), the nearest few moving agents steer at their own quality and look
 // for neighbours over 6 radii; the rest of a horde, and agents up to the
-// second distance, take a handful of samples over 4 radii (none while jammed
+// second distance, take a handful of samples over 3 radii (none while jammed
 // in the horde); beyond it they only keep apart by the crowd's collision
-// pass, which needs the neighbours within 4 radii too. A dense horde fills the 6 neighbours the crowd keeps well
-// inside these ranges, and a longer one only costs more grid cells to search.
+// pass, which needs the neighbours within 3 radii too. A dense horde fills
+// the 6 neighbours the crowd keeps well inside these ranges, and a longer one
+// only costs more grid cells to search.
 constexpr float kFullAvoidanceRange = 10.0f;
 constexpr float kAvoidanceRange = 25.0f;
 constexpr std::size_t kFullQualityAgents = 16;
 constexpr float kFullNeighbourRadii = 6.0f;
-constexpr float kNeighbourRadii = 4.0f;
+constexpr float kNeighbourRadii = 3.0f;
 // A moving agent outside the nearest few that made less than this share of its
 // speed in a step is jammed and does without avoidance.
 constexpr float kJammedSpeed = 0.25f;
