@@ -464,7 +464,8 @@ void NavigationSystem::AfterStep(NavMeshAgent& agent, float dt) {
     // pressed into another keeps steering: agents on top of each other all
     // push the same way, and only avoidance parts them.
     const float freeSpeed = kJammedSpeed * ag.params.maxSpeed;
-    const bool pressed = ag.nneis > 0 && ag.neis[0].dist < agent.radius_ * agent.radius_;
+    const bool pressed = ag.nneis > 0 && dtVdist2DSqr(ag.npos, crowd_->crowd->getAgent(ag.neis[0].idx)->npos) <
+                                             agent.radius_ * agent.radius_;  // the nearest neighbour
     const bool jammed = !full && !pressed && moved < freeSpeed * dt;
     if (avoids && !jammed) {
         ag.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;

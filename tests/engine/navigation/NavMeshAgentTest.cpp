@@ -380,7 +380,8 @@ TEST(NavMeshAgent, ADenseHordePilesRoundAMovingTargetApartAndOutsideTheWalls) {
             stacked += nearest < kStacked;
             for (const float cx : {-10.0f, 0.0f, 10.0f})
                 for (const float cz : {-10.0f, 0.0f, 10.0f})  // how far inside the crate's footprint
-                    deepestInCrate = std::max(deepestInCrate, std::min(1.0f - std::abs(p.x - cx), 1.0f - std::abs(p.z - cz)));
+                    deepestInCrate =
+                        std::max(deepestInCrate, std::min(1.0f - std::abs(p.x - cx), 1.0f - std::abs(p.z - cz)));
         }
         mostStacked = std::max(mostStacked, stacked);
         stackedFrames += stacked > 0;
