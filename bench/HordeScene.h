@@ -35,7 +35,9 @@ inline engine::RuntimeOptions HeadlessGame(const std::string& dataName) {
 }
 
 struct HordeScene {
-    explicit HordeScene(int count) : rt(HeadlessGame("vendrel-bench-horde")) {
+    // `settle` frames after the horde is placed: 120 bring it to the player,
+    // some 900 until the pile round the player has stopped growing.
+    explicit HordeScene(int count, int settle = 120) : rt(HeadlessGame("vendrel-bench-horde")) {
         if (!rt.Scenes().LoadScene("GamePlay")) {
             error = "GamePlay did not load: " + rt.Scenes().LastError();
             return;
@@ -52,7 +54,7 @@ struct HordeScene {
             engine::Instantiate(zombie, at, engine::Identity())->GetComponent<Vendrel::AI::ZombiesManger>()->IsAlert =
                 true;
         }
-        for (int i = 0; i < 120; ++i) rt.Step(1.0 / 60.0);  // the horde closes in and starts striking
+        for (int i = 0; i < settle; ++i) rt.Step(1.0 / 60.0);  // the horde closes in and starts striking
     }
     engine::Runtime rt;
     engine::Vec3 centre{0.0f};

@@ -1,7 +1,9 @@
-// One headless gameplay frame with a horde of zombies chasing the player over
-// the arena's navmesh: brains, crowd, physics (hit colliders follow their
-// bodies), animation and the player's own update. No drawing. Each frame is
-// timed on its own: the median and the 99th percentile are the figures, and
+// One headless gameplay frame with a horde of zombies round the player on the
+// arena's navmesh: brains, crowd, physics (hit colliders follow their bodies),
+// animation and the player's own update. No drawing. The frames are timed
+// once the pile round the player has stopped growing (before that each frame
+// costs a little more than the last, which is no hitch). Each frame is timed
+// on its own: the median and the 99th percentile are the figures, and
 // p99/median shows the hitches. Each frame is timed twice: on the wall clock
 // (what a player waits) and on the thread's CPU clock (the frame's own work,
 // without the time a busy machine takes the core away); both are reported.
@@ -21,6 +23,8 @@
 
 namespace {
 
+constexpr int kSettledFrames = 900;
+
 std::chrono::nanoseconds ThreadCpu() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -28,7 +32,7 @@ std::chrono::nanoseconds ThreadCpu() {
 }
 
 void BM_GameplayFrameWithHorde(benchmark::State& state) {
-    bench_support::HordeScene scene(int(state.range(0)));
+    bench_support::HordeScene scene(int(state.range(0)), kSettledFrames);
     if (!scene.error.empty()) {
         state.SkipWithError(scene.error.c_str());
         return;
