@@ -117,7 +117,8 @@ def build(new_id, screen):
           for k, (e, x) in enumerate(zip(ends, END_X))],
         {"name": "Table", "id": table, "components": [stretch()]},
         button("Open", (0, -190), (340, 100), GREEN, "OPEN", [], oid=open_btn),
-        dict(button("Collect", (0, -190), (340, 100), AMBER, "COLLECT", [], oid=collect_btn), active=False),
+        # Below the open chest, which has grown by then.
+        dict(button("Collect", (0, -265), (340, 100), AMBER, "COLLECT", [], oid=collect_btn), active=False),
         _text("Next Time", hint, (0, -170), (900, 50), "Your next box is ready in", 32),
         _text("Timer", clock, (0, -235), (600, 80), "00 : 00 : 00", 64, AMBER),
         {"name": "Teasers", "id": teasers, "components": [
