@@ -12,12 +12,6 @@ namespace engine::physics_detail {
 
 namespace {
 
-Vec3 Axis(int i) {
-    Vec3 e(0.0f);
-    e[i] = 1.0f;
-    return e;
-}
-
 void AppendBox(const PlacedShape& s, std::vector<Vec3>& vertices, std::vector<int>& indices) {
     for (int a = 0; a < 3; ++a) {
         for (float sign : {1.0f, -1.0f}) {

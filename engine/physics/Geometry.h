@@ -35,6 +35,13 @@ struct PlacedShape {
     int axis = 1;
 };
 
+// The unit vector along local axis i (0 = X, 1 = Y, 2 = Z).
+inline Vec3 Axis(int i) {
+    Vec3 e(0.0f);
+    e[i] = 1.0f;
+    return e;
+}
+
 // The smallest extent a scaled shape keeps, so that nothing degenerates.
 inline constexpr float kMinExtent = 1e-4f;
 

@@ -15,12 +15,6 @@ constexpr float kTiny = 1e-6f;
 constexpr float kSweepTouch = 1e-3f;
 constexpr int kSweepSteps = 32;
 
-Vec3 Axis(int i) {
-    Vec3 e(0.0f);
-    e[i] = 1.0f;
-    return e;
-}
-
 // Any unit vector across `d` (up when d is zero).
 Vec3 Across(const Vec3& d) {
     const Vec3 c = glm::cross(d, std::abs(d.y) < 0.9f ? kUp : kRight);
