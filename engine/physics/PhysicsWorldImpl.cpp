@@ -7,6 +7,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cassert>
@@ -32,9 +33,9 @@ constexpr float kMaxQueryDistance = 10000.0f;  // longer rays lose all precision
 // often but give every ray more candidates (3 cm keeps nearly all of the
 // first and little of the second).
 constexpr float kLooseBox = 0.03f;
-constexpr float kNearSlack = 0.5f;             // margin of the mover's surroundings synced at once
-constexpr float kContactSlack = 0.05f;         // beyond Bullet's contact threshold and the smallest extent
-constexpr float kPushSlop = 1e-4f;             // penetration the mover tolerates
+constexpr float kNearSlack = 0.5f;      // margin of the mover's surroundings synced at once
+constexpr float kContactSlack = 0.05f;  // beyond Bullet's contact threshold and the smallest extent
+constexpr float kPushSlop = 1e-4f;      // penetration the mover tolerates
 constexpr double kStepEpsilon = 1e-7;
 
 btTransform At(const Vec3& origin) { return btTransform(btQuaternion::getIdentity(), ToBt(origin)); }
@@ -679,9 +680,11 @@ void WorldImpl::SyncQueryOnly() {
 
 namespace {
 
-bool Overlap(const btVector3& aMin, const btVector3& aMax, const btVector3& bMin, const btVector3& bMax) {
-    return aMin.x() <= bMax.x() && bMin.x() <= aMax.x() && aMin.y() <= bMax.y() && bMin.y() <= aMax.y() &&
-           aMin.z() <= bMax.z() && bMin.z() <= aMax.z();
+// Whether the box inner lies within the box outer.
+bool Contains(const btVector3& outerMin, const btVector3& outerMax, const btVector3& innerMin,
+              const btVector3& innerMax) {
+    return outerMin.x() <= innerMin.x() && outerMin.y() <= innerMin.y() && outerMin.z() <= innerMin.z() &&
+           outerMax.x() >= innerMax.x() && outerMax.y() >= innerMax.y() && outerMax.z() >= innerMax.z();
 }
 
 float MaxScale(const Transform& t) {
@@ -722,7 +725,7 @@ bool MayReach(const Collider& c, const btVector3& lo, const btVector3& hi) {
 void WorldImpl::SyncQueryOnlyNear(btVector3 lo, btVector3 hi) {
     if (!queryOnlyStale) return;
     if (nearRound == syncRound) {
-        if (Overlap(lo, lo, nearMin, nearMax) && Overlap(hi, hi, nearMin, nearMax)) return;
+        if (Contains(nearMin, nearMax, lo, hi)) return;
         lo.setMin(nearMin);
         hi.setMax(nearMax);
     }
@@ -739,7 +742,7 @@ void WorldImpl::SyncQueryOnlyNear(btVector3 lo, btVector3 hi) {
         // Where the broadphase still has it counts too: a stale box there
         // would answer for a collider that has since left.
         const btBroadphaseProxy* held = s.own.object->getBroadphaseHandle();
-        if ((held && Overlap(held->m_aabbMin, held->m_aabbMax, lo, hi)) || MayReach(*s.collider, lo, hi))
+        if ((held && TestAabbAgainstAabb2(held->m_aabbMin, held->m_aabbMax, lo, hi)) || MayReach(*s.collider, lo, hi))
             SyncSingle(s);
     }
 }
@@ -781,9 +784,7 @@ void WorldImpl::UpdateBox(Proxy& p) {
     const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     lo -= threshold;
     hi += threshold;
-    if (p.loose && p.looseMin.x() <= lo.x() && p.looseMin.y() <= lo.y() && p.looseMin.z() <= lo.z() &&
-        p.looseMax.x() >= hi.x() && p.looseMax.y() >= hi.y() && p.looseMax.z() >= hi.z())
-        return;
+    if (p.loose && Contains(p.looseMin, p.looseMax, lo, hi)) return;
     const btVector3 slack(kLooseBox, kLooseBox, kLooseBox);
     p.looseMin = lo - slack;
     p.looseMax = hi + slack;
@@ -1049,7 +1050,8 @@ bool WorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDist
         auto* object = static_cast<btCollisionObject*>(handle->m_clientObject);
         const Proxy* p = ProxyOf(object);
         if (!p || !f.Accepts(*p)) return;
-        if (ColliderSlot* single = p->single; exactShapes && single && single->built.kind != ColliderShape::Kind::Mesh) {
+        if (ColliderSlot* single = p->single;
+            exactShapes && single && single->built.kind != ColliderShape::Kind::Mesh) {
             float t = 0.0f;
             Vec3 n(0.0f);
             if (IntersectRay(single->placed, origin, dir, range * float(limit), t, n)) cb.Offer(*single, t / range, n);
